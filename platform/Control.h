@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <string>
+
+namespace platform {
+
+// What every control on a surface has: a name, a place in pixels of its surface, visibility and a native handle.
+class Control {
+public:
+    virtual ~Control() = default;
+    virtual const std::string& Name() const = 0;
+    virtual void SetLeft(int pixels) = 0;
+    virtual void SetTop(int pixels) = 0;
+    virtual void SetWidth(int pixels) = 0;
+    virtual void SetHeight(int pixels) = 0;
+    virtual int Left() const = 0;
+    virtual int Top() const = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual bool Visible() const = 0;
+    virtual void BringToFront() = 0;
+    virtual WindowHandle Handle() const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// A native window handle: the HWND on Windows, the QWidget's window id under Qt, a counter in the fake backend.
+// 0 is no window.
+using WindowHandle = std::uintptr_t;
+
+// A colour r + 256 * g + 65536 * b; kNoColour means none (a tree node without its own back colour).
+using Colour = std::int32_t;
+inline constexpr Colour kNoColour = -1;
+
+constexpr Colour RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+enum class MessageButtons { OK, OKCancel, YesNo };
+enum class MessageIcon { None, Information, Warning, Critical };
+enum class MessageAnswer { OK, Cancel, Yes, No };
+
+// The application-wide mouse pointer: the platform default, the hourglass, or a picture set with SetPointerPicture.
+enum class PointerKind { Default, Hourglass, Custom };
+
+enum class WindowState { Normal, Maximised, Minimised };
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Shift state of keyboard and mouse events, as the Windows controls report it.
+enum ShiftMask : int { kShift = 1, kCtrl = 2, kAlt = 4 };
+
+// Virtual key codes the host looks at.
+inline constexpr int kKeyC = 'C';
+inline constexpr int kKeyV = 'V';
+inline constexpr int kKeyX = 'X';
+
+} // namespace platform

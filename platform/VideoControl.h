@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Control.h"
+
+#include <string>
+
+namespace platform {
+
+class VideoEvents {
+public:
+    virtual void OnMovieDone() = 0;
+    virtual void OnVideoClick() = 0;
+
+protected:
+    ~VideoEvents() = default;
+};
+
+// Plays one movie inside its rectangle. Qt: Qt Multimedia (GStreamer). PlayMovie returns while the movie plays;
+// MovieDone arrives later as an event.
+class VideoControl : public Control {
+public:
+    virtual void SetListener(VideoEvents* listener) = 0;
+    virtual void SetUseDirectDraw(bool use) = 0;
+    virtual bool VideoReady() const = 0;
+    virtual void OpenMovie(std::string& path, double start) = 0;
+    virtual double MovieLength() const = 0;
+    virtual void PlayMovie(double start, double& end, bool flag) = 0;
+    virtual void StopMovie() = 0;
+    virtual void CloseMovie() = 0;
+};
+
+} // namespace platform
