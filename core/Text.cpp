@@ -1,0 +1,225 @@
+#include "core/Text.h"
+
+#include <clocale>
+#include <cstdint>
+#include <locale.h>
+#include <memory>
+#include <type_traits>
+#include <wctype.h>
+
+namespace core {
+
+namespace {
+
+// A byte that is not part of valid UTF-8 is kept as a unit of its own, above every code point.
+constexpr char32_t kRawByteBase = 0x110000;
+
+struct Unit {
+    char32_t value;
+    size_t length;
+};
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+Unit ReadUnit(std::string_view text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const Unit raw{kRawByteBase + lead, 1};
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    size_t length = 0;
+    char32_t value = 0;
+    char32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07, minimum = 0x10000;
+    } else {
+        return raw;
+    }
+    if (at + length > text.size()) {
+        return raw;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[at + i]);
+        if (!IsContinuation(byte)) {
+            return raw;
+        }
+        value = (value << 6) | (byte & 0x3F);
+    }
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    if (value < minimum || value > 0x10FFFF || surrogate) {
+        return raw;
+    }
+    return {value, length};
+}
+
+// towlower knows letters beyond ASCII only under a UTF-8 character-type locale, whatever the program's own
+// locale is; without one the folding falls back to ASCII.
+locale_t Utf8CharacterTypes() {
+    using Handle = std::unique_ptr<std::remove_pointer_t<locale_t>, decltype(&freelocale)>;
+    static const Handle handle = [] {
+        locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+        if (locale == locale_t{}) {
+            locale = newlocale(LC_CTYPE_MASK, "en_US.UTF-8", locale_t{});
+        }
+        return Handle(locale, &freelocale);
+    }();
+    return handle.get();
+}
+
+// Latin-1, the Latin extensions, IPA, Greek and Cyrillic, Latin Extended Additional and Greek Extended.
+bool IsFoldedScript(char32_t value) {
+    return (value >= 0xC0 && value <= 0x52F) || (value >= 0x1E00 && value <= 0x1FFF);
+}
+
+char32_t FoldUnit(char32_t value) {
+    if (value >= 'A' && value <= 'Z') {
+        return value + ('a' - 'A');
+    }
+    if (!IsFoldedScript(value)) {
+        return value;
+    }
+    const locale_t locale = Utf8CharacterTypes();
+    if (locale == locale_t{}) {
+        return value;
+    }
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(value), locale));
+}
+
+// Walks the folded units of a text.
+class FoldedReader {
+public:
+    explicit FoldedReader(std::string_view text, size_t at = 0) : m_text(text), m_at(at) {}
+
+    bool AtEnd() const { return m_at >= m_text.size(); }
+    char32_t Next() {
+        const Unit unit = ReadUnit(m_text, m_at);
+        m_at += unit.length;
+        return FoldUnit(unit.value);
+    }
+
+private:
+    std::string_view m_text;
+    size_t m_at;
+};
+
+void AppendUtf8(std::string& out, char32_t value) {
+    if (value >= kRawByteBase) {
+        out += static_cast<char>(value - kRawByteBase);
+    } else if (value < 0x80) {
+        out += static_cast<char>(value);
+    } else if (value < 0x800) {
+        out += static_cast<char>(0xC0 | (value >> 6));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    } else if (value < 0x10000) {
+        out += static_cast<char>(0xE0 | (value >> 12));
+        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (value >> 18));
+        out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    }
+}
+
+// Negative, zero or positive as left sorts before, with or after right, both folded.
+int CompareNoCase(std::string_view left, std::string_view right) {
+    FoldedReader leftUnits(left);
+    FoldedReader rightUnits(right);
+    while (!leftUnits.AtEnd() && !rightUnits.AtEnd()) {
+        const char32_t a = leftUnits.Next();
+        const char32_t b = rightUnits.Next();
+        if (a != b) {
+            return a < b ? -1 : 1;
+        }
+    }
+    if (leftUnits.AtEnd() && rightUnits.AtEnd()) {
+        return 0;
+    }
+    return leftUnits.AtEnd() ? -1 : 1;
+}
+
+bool MatchesAt(std::string_view haystack, size_t at, std::string_view needle) {
+    FoldedReader haystackUnits(haystack, at);
+    FoldedReader needleUnits(needle);
+    while (!needleUnits.AtEnd()) {
+        if (haystackUnits.AtEnd() || haystackUnits.Next() != needleUnits.Next()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string FoldCase(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    FoldedReader units(text);
+    while (!units.AtEnd()) {
+        AppendUtf8(folded, units.Next());
+    }
+    return folded;
+}
+
+bool EqualsNoCase(std::string_view left, std::string_view right) {
+    return CompareNoCase(left, right) == 0;
+}
+
+size_t FindNoCase(std::string_view haystack, std::string_view needle) {
+    for (size_t at = 0; at <= haystack.size();) {
+        if (MatchesAt(haystack, at, needle)) {
+            return at;
+        }
+        if (at == haystack.size()) {
+            break;
+        }
+        at += ReadUnit(haystack, at).length;
+    }
+    return std::string_view::npos;
+}
+
+bool ContainsNoCase(std::string_view haystack, std::string_view needle) {
+    return FindNoCase(haystack, needle) != std::string_view::npos;
+}
+
+bool NoCaseLess::operator()(std::string_view left, std::string_view right) const {
+    return CompareNoCase(left, right) < 0;
+}
+
+size_t NoCaseHash::operator()(std::string_view text) const {
+    uint64_t hash = 14695981039346656037ull;
+    FoldedReader units(text);
+    while (!units.AtEnd()) {
+        hash = (hash ^ units.Next()) * 1099511628211ull;
+    }
+    return static_cast<size_t>(hash);
+}
+
+std::string TrimSpaces(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return std::string();
+    }
+    const size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+        pieces.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.emplace_back(text.substr(start));
+    return pieces;
+}
+
+} // namespace core
