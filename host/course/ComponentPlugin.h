@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/course/Component.h"
+
+namespace platform {
+class Platform;
+}
+
+namespace host {
+
+// What a component plugin is given when it creates a component.
+struct ComponentContext {
+    platform::Platform* ui = nullptr;
+};
+
+} // namespace host
+
+// A component plugin library exports this function. It returns a new component for a registered name it
+// provides, or null; the caller owns the result. Plugins are built with the host's compiler and headers.
+extern "C" {
+using CreateCourseComponentFunction = host::Component*(const char* progId, host::ComponentContext* context);
+}
+
+inline constexpr const char* kCreateCourseComponentExport = "CreateCourseComponent";
+
+#define COURSEHOST_COMPONENT_EXPORT extern "C" __attribute__((visibility("default")))

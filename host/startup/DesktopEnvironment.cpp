@@ -1,0 +1,38 @@
+#include "host/startup/DesktopEnvironment.h"
+
+#include "host/startup/RunSystemCheck.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/RegistryStore.h"
+
+namespace host {
+
+namespace {
+
+std::string JoinArguments(int argc, char** argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (!line.empty())
+            line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
+} // namespace
+
+DesktopEnvironment::DesktopEnvironment(platform::Platform& ui, int argc, char** argv)
+    : m_ui(ui), m_commandLine(JoinArguments(argc, argv)),
+      m_components(platform::system::RegistryStore::Default(), ComponentContext{&ui}) {}
+
+std::filesystem::path DesktopEnvironment::ProgramFolder() const { return platform::system::ProgramFolder(); }
+
+bool DesktopEnvironment::ClaimSingleInstance() {
+    m_instanceLock = platform::system::SingleInstanceLock::Acquire("coursehost");
+    return m_instanceLock.has_value();
+}
+
+bool DesktopEnvironment::RunSystemCheck(const std::filesystem::path& scriptPath, bool debug, bool skipFix) {
+    return host::RunSystemCheck(m_ui, scriptPath, debug, skipFix);
+}
+
+} // namespace host

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <memory>
+
+namespace platform::qt {
+
+// The Qt desktop backend, for code that must not include Qt. argc and argv are Qt's (they must outlive it).
+std::unique_ptr<Platform> CreateQtPlatform(int& argc, char** argv);
+
+} // namespace platform::qt
