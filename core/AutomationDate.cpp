@@ -10,7 +10,7 @@ namespace core {
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
-// Days from 1 January 1970 (the civil-day origin below) back to 30 December 1899.
+// The automation date of 1 January 1970, the origin of the civil-day arithmetic below.
 constexpr int64_t kUnixEpochInAutomationDays = 25569;
 
 // Days since 1 January 1970 of a proleptic Gregorian date (H. Hinnant's algorithm).
@@ -44,7 +44,7 @@ double Compose(int64_t days, double dayFraction) {
 } // namespace
 
 double ToAutomationDate(const CalendarTime& time) {
-    const int64_t days = DaysFromCivil(time.year, time.month, time.day) - kUnixEpochInAutomationDays;
+    const int64_t days = DaysFromCivil(time.year, time.month, time.day) + kUnixEpochInAutomationDays;
     const int64_t seconds = int64_t{time.hour} * 3600 + int64_t{time.minute} * 60 + time.second;
     return Compose(days, static_cast<double>(seconds) / kSecondsPerDay);
 }
@@ -60,7 +60,7 @@ CalendarTime FromAutomationDate(double automationDate) {
         seconds = 0;
     }
     CalendarTime time;
-    CivilFromDays(days + kUnixEpochInAutomationDays, time);
+    CivilFromDays(days - kUnixEpochInAutomationDays, time);
     time.hour = static_cast<int>(seconds / 3600);
     time.minute = static_cast<int>(seconds / 60 % 60);
     time.second = static_cast<int>(seconds % 60);
