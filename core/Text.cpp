@@ -23,28 +23,38 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+struct SequenceStart {
+    size_t length;
+    char32_t bits;
+    char32_t minimum;
+};
+
+// What a lead byte says about its sequence; length 0 for a byte that cannot start one.
+SequenceStart StartOf(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return {2, char32_t{lead} & 0x1F, 0x80};
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return {3, char32_t{lead} & 0x0F, 0x800};
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return {4, char32_t{lead} & 0x07, 0x10000};
+    }
+    return {0, 0, 0};
+}
+
 Unit ReadUnit(std::string_view text, size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const Unit raw{kRawByteBase + lead, 1};
     if (lead < 0x80) {
         return {lead, 1};
     }
-    size_t length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, value = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, value = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, value = lead & 0x07, minimum = 0x10000;
-    } else {
+    const Unit raw{kRawByteBase + lead, 1};
+    const SequenceStart start = StartOf(lead);
+    if (start.length == 0 || at + start.length > text.size()) {
         return raw;
     }
-    if (at + length > text.size()) {
-        return raw;
-    }
-    for (size_t i = 1; i < length; ++i) {
+    char32_t value = start.bits;
+    for (size_t i = 1; i < start.length; ++i) {
         const auto byte = static_cast<unsigned char>(text[at + i]);
         if (!IsContinuation(byte)) {
             return raw;
@@ -52,10 +62,10 @@ Unit ReadUnit(std::string_view text, size_t at) {
         value = (value << 6) | (byte & 0x3F);
     }
     const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-    if (value < minimum || value > 0x10FFFF || surrogate) {
+    if (value < start.minimum || value > 0x10FFFF || surrogate) {
         return raw;
     }
-    return {value, length};
+    return {value, start.length};
 }
 
 // towlower knows letters beyond ASCII only under a UTF-8 character-type locale, whatever the program's own
