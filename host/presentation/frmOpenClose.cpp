@@ -1,0 +1,89 @@
+#include "host/presentation/frmOpenClose.h"
+
+#include "core/Error.h"
+#include "host/startup/modMain.h"
+#include "platform/system/FileSystem.h"
+
+namespace host {
+
+frmOpenClose::frmOpenClose(platform::Platform& ui, platform::FrameWindow& frame, frmOpenCloseEvents& listener)
+    : m_ui(ui), m_listener(listener), m_window(ui.CreateSurface(frame, "frmOpenClose")),
+      m_ctlVideo(ui.CreateVideoControl(*m_window, "ctlVideo")),
+      m_ctlTimerVideo(ui.CreateTimer("ctlTimerVideo", *this)) {
+    m_window->SetListener(this);
+    m_ctlVideo->SetListener(this);
+    m_ctlTimerVideo->SetInterval(1);
+    m_ctlTimerVideo->SetEnabled(false);
+}
+
+frmOpenClose::~frmOpenClose() {
+    m_ctlVideo->SetListener(nullptr);
+    m_window->SetListener(nullptr);
+}
+
+void frmOpenClose::Start(std::string GraphicPath, bool IsOpen) {
+    m_isOpening = IsOpen;
+    if (GraphicPath.empty() || GraphicPath.back() != platform::system::kPathSeparator)
+        GraphicPath += platform::system::kPathSeparator;
+    m_graphicFolder = std::move(GraphicPath);
+
+    m_window->SetPicture(m_ui.LoadPicture(FileInGraphicFolder(IsOpen ? "introbkgd.bmp" : "closebkgd.bmp")));
+    m_ctlVideo->BringToFront();
+    m_ctlVideo->SetLeft(0);
+    m_ctlVideo->SetTop(69);
+    m_ctlVideo->SetWidth(640);
+    m_ctlVideo->SetHeight(307);
+    m_ctlVideo->SetVisible(true);
+    if (IsOpen) {
+        m_ctlVideo->SetUseDirectDraw(!g_bDisableDirectDraw);
+        if (!m_ctlVideo->VideoReady())
+            throw core::Error(kCannotPlay, "The video engine cannot play movies");
+    }
+
+    std::string movie = FileInGraphicFolder(IsOpen ? "opening.mov" : "closing.mov");
+    m_ctlVideo->OpenMovie(movie, 0);
+    double length = m_ctlVideo->MovieLength();
+    m_window->Show();
+    m_ui.ProcessEvents();
+    m_ctlVideo->PlayMovie(0, length, true);
+    m_playing = true;
+}
+
+void frmOpenClose::Unload() {
+    m_ctlTimerVideo->SetEnabled(false);
+    m_window->Hide();
+}
+
+void frmOpenClose::FinishPresentation() {
+    if (m_playing)
+        m_ctlVideo->StopMovie();
+    m_playing = false;
+    m_ctlVideo->CloseMovie();
+    m_listener.Finished();
+}
+
+std::string frmOpenClose::FileInGraphicFolder(const char* name) const { return m_graphicFolder + name; }
+
+// The end of the movie and a click on it only arm the one-shot timer: the presentation finishes from its tick,
+// outside the video control's own event.
+void frmOpenClose::OnMovieDone() {
+    m_playing = false;
+    m_ctlTimerVideo->SetEnabled(true);
+}
+
+void frmOpenClose::OnVideoClick() {
+    if (m_isOpening)
+        m_ctlTimerVideo->SetEnabled(true);
+}
+
+void frmOpenClose::OnClick() {
+    if (m_isOpening)
+        FinishPresentation();
+}
+
+void frmOpenClose::OnTimer() {
+    m_ctlTimerVideo->SetEnabled(false);
+    FinishPresentation();
+}
+
+} // namespace host
