@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Variant.h"
+#include "host/course_tree/MenuList.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+class CourseListEntry;
+
+// Turns the course list into course items in the (empty) menu list and links every tool to its lesson.
+class CourseListBuilder {
+public:
+    using MessageSink = std::function<void(std::string_view text)>;
+
+    CourseListBuilder(MenuList& list, MessageSink message);
+
+    // The course list is an array of texts or an object with Count and Item(1 to Count). True when every
+    // entry was taken; a failing entry shows two messages and stops the build, an empty key stops it
+    // silently. Raises Error 457 when a tool's lesson id names an item that is not a lesson.
+    bool BuildMenuList(const core::Variant& config);
+
+private:
+    // False when the build stops at this entry.
+    bool TakeEntry(const core::Variant& value);
+    void TakeUnitOrLesson(const CourseListEntry& entry);
+    void TakeTool(const CourseListEntry& entry);
+    void LinkTool(const std::shared_ptr<CToolItem>& tool);
+    // The item already under the key gets the entry's values instead; true when the item was inserted.
+    bool Insert(const std::string& key, const MenuList::ItemPtr& item, float toolNumber);
+    void Update(CourseItem& existing, const CourseItem& taken);
+
+    MenuList& m_list;
+    MessageSink m_message;
+};
+
+} // namespace host
