@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shapekit/Allocator.h"
+#include "shapekit/MemoryBlock.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <pixman.h>
+
+namespace shapekit {
+
+// A region-data block: a 32-byte header followed by 16-byte rectangles (left, top, right, bottom).
+// Header, in order: header size (32), type (1, rectangles), rectangle count, region size (0), bounding
+// rectangle. The bounding rectangle of an empty buffer is (2147483647, 2147483647, 0, 0) and widens with
+// every rectangle added. Capacity starts at 100 rectangles and grows by 100 when full; it never shrinks.
+class RectangleBuffer {
+public:
+    static constexpr std::size_t kHeaderBytes = 32;
+    static constexpr std::size_t kRectangleBytes = 16;
+    static constexpr int kInitialCapacity = 100;
+    static constexpr int kGrowth = 100;
+
+    static std::optional<RectangleBuffer> Create(Allocator& allocator);
+
+    // False when the buffer was full and could not grow; it then holds what it held.
+    bool Add(const pixman_box32_t& rectangle);
+    // Count 0 and the bounding rectangle reset; the capacity stays.
+    void Clear();
+
+    int Count() const { return HeaderField(kCountOffset); }
+    int Capacity() const { return capacity_; }
+    pixman_box32_t Bounds() const;
+    const pixman_box32_t* Rectangles() const;
+    // The size the block is declared with when a region is made from it: header and whole capacity.
+    std::size_t DeclaredSize() const {
+        return kHeaderBytes + kRectangleBytes * static_cast<std::size_t>(capacity_);
+    }
+    const std::byte* Data() const { return block_.Data(); }
+
+private:
+    static constexpr std::size_t kCountOffset = 8;
+    static constexpr std::size_t kBoundsOffset = 16;
+
+    RectangleBuffer(MemoryBlock block, int capacity);
+    bool Grow();
+    std::int32_t HeaderField(std::size_t offset) const;
+    void SetHeaderField(std::size_t offset, std::int32_t value);
+    void SetBounds(const pixman_box32_t& bounds);
+
+    MemoryBlock block_;
+    int capacity_;
+};
+
+} // namespace shapekit

@@ -1,0 +1,62 @@
+#include "shapekit/RegionFromBitmap.h"
+
+#include "shapekit/BalancedRegionUnion.h"
+#include "shapekit/ColourRange.h"
+#include "shapekit/Image32.h"
+#include "shapekit/MemorySurface.h"
+#include "shapekit/RectangleBuffer.h"
+#include "shapekit/RunScanner.h"
+#include "shapekit/SurfaceSelection.h"
+
+namespace shapekit {
+
+namespace {
+
+// Only pixel (0, 0) of the copy is read back, so copying that one pixel gives the same colour as copying all.
+Colour NormalisedTransparent(MemorySurface& image, MemorySurface& bitmap, Colour transparent) {
+    bitmap.SetPixel(0, 0, transparent);
+    image.CopyFrom(0, 0, 1, 1, bitmap, 0, 0);
+    return image.PixelAt(0, 0).value_or(transparent);
+}
+
+std::optional<Region> ScanImage(const Image32& image, const ColourRange& range, Allocator& allocator) {
+    auto buffer = RectangleBuffer::Create(allocator);
+    if (!buffer) {
+        return std::nullopt;
+    }
+    BalancedRegionUnion regions;
+    RunScanner scanner(range, *buffer, regions);
+    for (int y = 0; y < image.Height(); ++y) {
+        if (!scanner.ScanRow(image.RowPixels(y), image.Width(), y)) {
+            return std::nullopt;
+        }
+    }
+    if (!scanner.Finish()) {
+        return std::nullopt;
+    }
+    return regions.Take();
+}
+
+} // namespace
+
+std::optional<Region> RegionFromBitmap(Bitmap* bitmap, Colour transparent, Colour tolerance,
+                                       Allocator& allocator) {
+    if (!bitmap) {
+        return std::nullopt;
+    }
+    const int width = bitmap->Width();
+    const int height = bitmap->Height();
+    auto image = Image32::Create(allocator, width, height);
+    if (!image) {
+        return std::nullopt;
+    }
+    MemorySurface imageSurface;
+    MemorySurface bitmapSurface;
+    SurfaceSelection imageSelected(imageSurface, image->AsBitmap());
+    SurfaceSelection bitmapSelected(bitmapSurface, *bitmap);
+    const Colour low = NormalisedTransparent(imageSurface, bitmapSurface, transparent);
+    imageSurface.CopyFrom(0, 0, width, height, bitmapSurface, 0, 0);
+    return ScanImage(*image, ColourRange(low, tolerance), allocator);
+}
+
+} // namespace shapekit
