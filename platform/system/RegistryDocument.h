@@ -43,8 +43,11 @@ public:
     // The key and its subkeys.
     void RemoveKey(std::string_view keyPath);
 
-    // Not empty, no empty part between backslashes, no "[" or "-" in front, no line break or NUL.
+    // Not empty, no empty part between backslashes, no "-" in front, storable text (see TextFault).
     static bool IsValidKeyPath(std::string_view keyPath);
+    // Why text cannot stand in the file ("a NUL byte", ...), or nothing when it can: UTF-8 with no control
+    // character but tab.
+    static std::optional<std::string> TextFault(std::string_view text);
 
 private:
     struct NamedValue {

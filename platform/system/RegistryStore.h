@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/RegistryDocument.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,6 +40,11 @@ public:
     void DeleteKey(std::string_view keyPath);
 
 private:
+    RegistryDocument Load() const;
+    RegistryDocument ReadDocument() const;
+    void Replace(const std::string& text) const;
+    void SyncFolder() const;
+
     std::filesystem::path m_file;
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/system/FileDescriptor.h"
+
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace platform::system {
 
@@ -11,20 +14,14 @@ namespace platform::system {
 // stays. Child processes that a holder starts do not inherit it.
 class SingleInstanceLock {
 public:
-    // Nothing when another process holds the lock. A name that is empty or holds a "/" throws core::Error 5;
-    // a lock file that cannot be opened throws core::Error 75.
+    // Nothing when another process holds the lock. A name that is empty, "." or "..", or holds a "/" throws
+    // core::Error 5; a lock file that cannot be opened throws core::Error 75.
     static std::optional<SingleInstanceLock> Acquire(std::string_view name);
 
-    SingleInstanceLock(SingleInstanceLock&& other) noexcept;
-    SingleInstanceLock& operator=(SingleInstanceLock&& other) noexcept;
-    SingleInstanceLock(const SingleInstanceLock&) = delete;
-    SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
-    ~SingleInstanceLock();
-
 private:
-    explicit SingleInstanceLock(int descriptor) : m_descriptor(descriptor) {}
+    explicit SingleInstanceLock(FileDescriptor file) : m_file(std::move(file)) {}
 
-    int m_descriptor = -1;
+    FileDescriptor m_file;
 };
 
 } // namespace platform::system

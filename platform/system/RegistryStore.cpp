@@ -1,0 +1,241 @@
+#include "platform/system/RegistryStore.h"
+
+#include "core/Error.h"
+#include "platform/system/FileDescriptor.h"
+#include "platform/system/RegistryDocument.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace platform::system {
+namespace {
+
+constexpr int32_t kPathFileAccessError = 75;
+constexpr mode_t kNewFileMode = 0644;
+
+[[noreturn]] void FailAccess(const std::filesystem::path& file, std::string_view doing, int error) {
+    throw core::Error(kPathFileAccessError, "Path/File access error: cannot " + std::string(doing) + " " +
+                                                file.string() + ": " + std::strerror(error));
+}
+
+std::filesystem::path LockFileOf(const std::filesystem::path& file) {
+    auto lock = file;
+    lock += ".lock";
+    return lock;
+}
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return home;
+    }
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr) {
+        return found->pw_dir;
+    }
+    throw core::Error(core::ErrorNumber::kPathNotFound, "Path not found: the user has no home folder");
+}
+
+std::filesystem::path DataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
+        return data;
+    }
+    return HomeFolder() / ".local" / "share";
+}
+
+void LockWaiting(const FileDescriptor& lock, int operation, const std::filesystem::path& file) {
+    while (flock(lock.Get(), operation) != 0) {
+        if (errno != EINTR) {
+            FailAccess(file, "lock", errno);
+        }
+    }
+}
+
+// A reader that cannot create the lock file (a read-only folder) still gets a whole file, since writers
+// replace it by renaming; a folder that does not exist holds no registry at all.
+FileDescriptor OpenLockForReading(const std::filesystem::path& lockFile) {
+    FileDescriptor lock(open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kNewFileMode));
+    if (!lock.IsOpen() && errno == EACCES) {
+        lock = FileDescriptor(open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    }
+    return lock;
+}
+
+FileDescriptor OpenLockForWriting(const std::filesystem::path& lockFile) {
+    FileDescriptor lock(open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kNewFileMode));
+    if (!lock.IsOpen()) {
+        FailAccess(lockFile, "open", errno);
+    }
+    return lock;
+}
+
+void WriteAll(const FileDescriptor& file, std::string_view bytes, const std::filesystem::path& name) {
+    while (!bytes.empty()) {
+        const auto written = write(file.Get(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            FailAccess(name, "write", written < 0 ? errno : EIO);
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+// Reads until the end of the file or until limit bytes, so that a huge or growing file costs no more.
+std::string ReadAtMost(const FileDescriptor& file, size_t limit, const std::filesystem::path& name) {
+    std::string text;
+    std::array<char, 65536> chunk{};
+    while (text.size() < limit) {
+        const auto got = read(file.Get(), chunk.data(), std::min(chunk.size(), limit - text.size()));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            FailAccess(name, "read", errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        text.append(chunk.data(), static_cast<size_t>(got));
+    }
+    return text;
+}
+
+void WriteFile(FileDescriptor& file, std::string_view text, mode_t mode, const std::filesystem::path& name) {
+    if (fchmod(file.Get(), mode) != 0) {
+        FailAccess(name, "set the permissions of", errno);
+    }
+    WriteAll(file, text, name);
+    if (fsync(file.Get()) != 0 || !file.Close()) {
+        FailAccess(name, "write", errno);
+    }
+}
+
+mode_t ModeToKeep(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) {
+        return status.st_mode & 07777;
+    }
+    return kNewFileMode;
+}
+
+} // namespace
+
+RegistryStore::RegistryStore(std::filesystem::path file) : m_file(std::move(file)) {}
+
+RegistryStore RegistryStore::Default() {
+    if (const char* file = std::getenv("COURSEHOST_REGISTRY"); file != nullptr && *file != '\0') {
+        return RegistryStore(file);
+    }
+    return RegistryStore(DataFolder() / "coursehost" / "registry.reg");
+}
+
+std::optional<std::string> RegistryStore::ReadValue(std::string_view keyPath,
+                                                    std::string_view valueName) const {
+    return Load().Value(keyPath, valueName);
+}
+
+bool RegistryStore::KeyExists(std::string_view keyPath) const {
+    return Load().HasKey(keyPath);
+}
+
+void RegistryStore::WriteValue(std::string_view keyPath, std::string_view valueName, std::string_view value) {
+    // Checked on a scratch document first, so that a path or text the file cannot hold touches nothing.
+    RegistryDocument().SetValue(keyPath, valueName, value);
+    std::error_code error;
+    std::filesystem::create_directories(m_file.parent_path().empty() ? "." : m_file.parent_path(), error);
+    if (error) {
+        FailAccess(m_file.parent_path(), "create the folder", error.value());
+    }
+    const auto lock = OpenLockForWriting(LockFileOf(m_file));
+    LockWaiting(lock, LOCK_EX, m_file);
+    auto document = ReadDocument();
+    document.SetValue(keyPath, valueName, value);
+    Replace(document.Serialise());
+}
+
+void RegistryStore::DeleteKey(std::string_view keyPath) {
+    auto lock = OpenLockForReading(LockFileOf(m_file));
+    if (!lock.IsOpen()) {
+        if (errno == ENOENT) {
+            return;
+        }
+        FailAccess(LockFileOf(m_file), "open", errno);
+    }
+    LockWaiting(lock, LOCK_EX, m_file);
+    auto document = ReadDocument();
+    if (!document.HasKey(keyPath)) {
+        return;
+    }
+    document.RemoveKey(keyPath);
+    Replace(document.Serialise());
+}
+
+RegistryDocument RegistryStore::Load() const {
+    const auto lock = OpenLockForReading(LockFileOf(m_file));
+    if (lock.IsOpen()) {
+        LockWaiting(lock, LOCK_SH, m_file);
+    }
+    return ReadDocument();
+}
+
+RegistryDocument RegistryStore::ReadDocument() const {
+    const FileDescriptor file(open(m_file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        if (errno == ENOENT) {
+            return {};
+        }
+        FailAccess(m_file, "open", errno);
+    }
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0) {
+        FailAccess(m_file, "read", errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        FailAccess(m_file, "read", EISDIR);
+    }
+    return RegistryDocument::Parse(ReadAtMost(file, RegistryDocument::kMaxTextBytes + 1, m_file),
+                                   m_file.string());
+}
+
+void RegistryStore::Replace(const std::string& text) const {
+    auto temporary = m_file.string() + ".XXXXXX";
+    FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file.IsOpen()) {
+        FailAccess(m_file, "create a temporary copy of", errno);
+    }
+    try {
+        WriteFile(file, text, ModeToKeep(m_file), temporary);
+        if (rename(temporary.c_str(), m_file.c_str()) != 0) {
+            FailAccess(m_file, "replace", errno);
+        }
+    } catch (const core::Error&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolder();
+}
+
+// So that the rename itself survives a power cut; the data is already safe, so a failure here is no error.
+void RegistryStore::SyncFolder() const {
+    const auto folder = m_file.parent_path().empty() ? std::filesystem::path(".") : m_file.parent_path();
+    const FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.IsOpen()) {
+        fsync(directory.Get());
+    }
+}
+
+} // namespace platform::system
