@@ -18,8 +18,8 @@ namespace host {
 // again, and the file is closed before the call returns. Its only output besides the result is message boxes.
 class ConfigReader {
 public:
-    // Opens a file for sequential reading, or raises core::Error with the reason it cannot (missing, a folder).
-    // The default opens the file itself; tests hand in streams that fail part-way.
+    // Opens a file for sequential reading, or raises core::Error with the reason it cannot (missing, a
+    // folder). The default opens the file itself; tests hand in streams that fail part-way.
     using FileOpener = std::function<std::unique_ptr<std::istream>(const std::string& path)>;
 
     explicit ConfigReader(platform::Platform& ui);
@@ -35,8 +35,9 @@ public:
     // Every line but empty ones and those starting with "#", each followed by CR LF. After a failure: two
     // messages, the failure's description and "FileOpen Error", and empty text.
     std::string ReadDefinitionText(const std::string& path);
-    // "Product.cfg" in directory (which ends with a separator), read line by line with GetLine for U.S. English;
-    // the first value of a key stays. A file that cannot be opened gives an empty table without a message.
+    // "Product.cfg" in directory (which ends with a separator), read line by line with GetLine for U.S.
+    // English; the first value of a key stays. A file that cannot be opened gives an empty table without a
+    // message.
     ConfigTable ReadProductConfig(const std::string& directory);
 
 private:

@@ -16,7 +16,9 @@ void ConfigTable::Remove(std::string_view key) {
         m_entries.erase(entry);
 }
 
-bool ConfigTable::Contains(std::string_view key) const { return m_entries.find(key) != m_entries.end(); }
+bool ConfigTable::Contains(std::string_view key) const {
+    return m_entries.find(key) != m_entries.end();
+}
 
 const std::string& ConfigTable::Item(std::string_view key) const {
     const auto entry = m_entries.find(key);

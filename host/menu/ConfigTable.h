@@ -9,8 +9,9 @@
 
 namespace host {
 
-// The entries of a configuration file's [CONFIG] section: text values under keys that are unique without regard
-// to letter case. The table judges no value; callers convert what they look up by the kind the key has.
+// The entries of a configuration file's [CONFIG] section: text values under keys that are unique without
+// regard to letter case. The table judges no value; callers convert what they look up by the kind the key
+// has.
 class ConfigTable {
 public:
     using Entries = std::map<std::string, std::string, core::NoCaseLess>;

@@ -17,7 +17,9 @@ constexpr std::size_t kRgbPrefixLength = 4; // "RGB("
 constexpr int kMaxComponent = 255;
 constexpr std::size_t kComponentCount = 3;
 
-bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 // The text without its first `front` and last `back` characters (UTF-8 sequences count as one character);
 // nothing when the text has fewer than front + back characters.
@@ -35,9 +37,12 @@ std::optional<std::string_view> DropCharacters(std::string_view text, std::size_
     return text.substr(begin, end - begin);
 }
 
-core::Error MalformedColour() { return core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall); }
+core::Error MalformedColour() {
+    return core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
+}
 
-// Spaces are ignored anywhere in a component; reading stops at the first character that cannot continue a number.
+// Spaces are ignored anywhere in a component; reading stops at the first character that cannot continue a
+// number.
 int ColourComponent(std::string_view component) {
     std::string digits(component);
     std::erase(digits, ' ');
@@ -47,9 +52,13 @@ int ColourComponent(std::string_view component) {
 
 } // namespace
 
-std::int16_t ConfigInteger(std::string_view text) { return core::TextToInteger16(text); }
+std::int16_t ConfigInteger(std::string_view text) {
+    return core::TextToInteger16(text);
+}
 
-bool ConfigBoolean(std::string_view text) { return core::ToBoolean(text); }
+bool ConfigBoolean(std::string_view text) {
+    return core::ToBoolean(text);
+}
 
 platform::Colour ParseRGB(std::string_view text) {
     const std::optional<std::string_view> list = DropCharacters(text, kRgbPrefixLength, 1);
