@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Variant.h"
+#include "host/course_tree/CToolItem.h"
 #include "host/course_tree/MenuList.h"
 
 #include <functional>
@@ -27,10 +28,10 @@ private:
     // False when the build stops at this entry.
     bool TakeEntry(const core::Variant& value);
     void TakeUnitOrLesson(const CourseListEntry& entry);
-    void TakeTool(const CourseListEntry& entry);
+    void TakeTool(const CourseListEntry& entry, const std::string& toolId);
     void LinkTool(const std::shared_ptr<CToolItem>& tool);
-    // The item already under the key gets the entry's values instead; true when the item was inserted.
-    bool Insert(const std::string& key, const MenuList::ItemPtr& item, float toolNumber);
+    // When the key is already in the list, the item under it takes the new item's values instead.
+    void Insert(const std::string& key, const MenuList::ItemPtr& item);
     void Update(CourseItem& existing, const CourseItem& taken);
 
     MenuList& m_list;

@@ -125,7 +125,6 @@ private:
     void SelectLesson(const std::string& key);
     void HoverUnit(float x, float y);
     void HoverLesson(float x, float y);
-    void RunSimulatedUnitClick();
 
     void ShowUpdateFailure(const core::Error& error);
     void ShowBuildMessage(std::string_view text);

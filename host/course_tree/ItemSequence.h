@@ -59,7 +59,6 @@ private:
     void AddToBlockSize(size_t block, int64_t delta);
     void RebuildBlockSizes();
     void SplitIfFull(size_t block);
-    int Descent(size_t position) const;
     size_t BinarySearch(const SortKey& key) const;
     size_t Walk(const SortKey& key) const;
 

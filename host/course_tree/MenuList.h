@@ -30,7 +30,8 @@ public:
 
     // The position after which an item with these numbers goes; 0 means the front.
     int32_t FindInsertPosition(int32_t IndexKey, float ToolNumber) const;
-    // Raises Error 457 when the key is already in the list and Error 9 for a position outside the list.
+    // Raises Error 457 when the key is already in the list, Error 5 for an empty key and Error 9 for a
+    // position outside the list.
     void InsertAfter(int32_t position, std::string key, ItemPtr item);
     // After an in-place change of an item's IndexKey or ToolNumber, so that later inserts see the true order.
     void Reordered(const CourseItem& item);

@@ -1,0 +1,158 @@
+#include "host/course_tree/CourseListBuilder.h"
+
+#include "core/Error.h"
+#include "core/Guard.h"
+#include "core/Object.h"
+#include "host/course_tree/CLessonItem.h"
+#include "host/course_tree/CToolItem.h"
+#include "host/course_tree/CUnitItem.h"
+#include "host/course_tree/CourseIds.h"
+#include "host/course_tree/CourseListEntry.h"
+#include "host/course_tree/MemberArguments.h"
+
+#include <array>
+
+namespace host {
+
+namespace {
+
+constexpr std::string_view kPlaceholderTitle = "Empty Lesson";
+// The unit number (bits 16-23) and the lesson number (bits 0-7) of a tool's index key, so that its
+// placeholder lesson sorts into its unit right before it.
+constexpr int32_t kLessonIndexMask = 0x00FF00FF;
+
+float ToolNumberOf(const CourseItem& item) {
+    return item.ItemType() == kToolItem ? static_cast<const CToolItem&>(item).ToolNumber() : 0.0f;
+}
+
+std::vector<core::Variant> EntriesOf(const core::Variant& config) {
+    if (config.IsEmpty()) {
+        return {};
+    }
+    if (config.Kind() == core::VariantKind::Array) {
+        return config.ArrayElements();
+    }
+    const std::shared_ptr<core::Object> list = config.AsObject();
+    if (!list) {
+        throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
+    }
+    const int32_t count = Integer32Argument(list->GetMember("Count"));
+    std::vector<core::Variant> entries;
+    for (int32_t i = 1; i <= count; ++i) {
+        const std::array<core::Variant, 1> index{core::Variant::Integer32(i)};
+        entries.push_back(list->CallMember("Item", index));
+    }
+    return entries;
+}
+
+} // namespace
+
+CourseListBuilder::CourseListBuilder(MenuList& list, MessageSink message)
+    : m_list(list), m_message(std::move(message)) {}
+
+bool CourseListBuilder::BuildMenuList(const core::Variant& config) {
+    for (const core::Variant& entry : EntriesOf(config)) {
+        if (!TakeEntry(entry)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CourseListBuilder::TakeEntry(const core::Variant& value) {
+    CourseListEntry entry;
+    std::string toolId;
+    const auto showFailure = [&](const core::Error& error) {
+        m_message(entry.Key() + entry.Remainder());
+        m_message(error.Description());
+    };
+    if (!core::Guard([&] { entry.Split(TextArgument(value)); }, showFailure)) {
+        return false;
+    }
+    if (entry.Key().empty()) {
+        return false;
+    }
+    if (!entry.IsTool()) {
+        TakeUnitOrLesson(entry);
+        return true;
+    }
+    if (!core::Guard([&] { toolId = ParentIdOf(entry.Key()); }, showFailure)) {
+        return false;
+    }
+    TakeTool(entry, toolId);
+    return true;
+}
+
+void CourseListBuilder::TakeUnitOrLesson(const CourseListEntry& entry) {
+    std::shared_ptr<CourseItem> item;
+    if (entry.IsLesson()) {
+        item = std::make_shared<CLessonItem>();
+    } else {
+        item = std::make_shared<CUnitItem>();
+    }
+    item->SetToolId(entry.Key());
+    item->SetTitle(entry.Title());
+    item->SetEntered(false);
+    item->SetIndexKey(entry.IndexKey());
+    Insert(entry.Key(), item);
+}
+
+void CourseListBuilder::TakeTool(const CourseListEntry& entry, const std::string& toolId) {
+    auto tool = std::make_shared<CToolItem>();
+    tool->SetToolId(toolId);
+    tool->SetTitle(entry.Title());
+    tool->SetEntered(false);
+    tool->SetIndexKey(entry.IndexKey());
+    if (!entry.ClassName().empty()) {
+        tool->SetClassName(entry.ClassName());
+    }
+    tool->SetToolNumber(entry.ToolNumber());
+    Insert(toolId, tool);
+    LinkTool(tool);
+}
+
+void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
+    const std::string lessonId = LessonIdOf(tool->ToolId());
+    const MenuList::ItemPtr existing = m_list.Find(lessonId);
+    if (existing && existing->ItemType() == kLessonItem) {
+        static_cast<CLessonItem&>(*existing).AddTool(tool);
+        return;
+    }
+    // Under an id that a unit or a tool already holds, the insert raises and the whole build fails.
+    auto placeholder = std::make_shared<CLessonItem>();
+    placeholder->SetToolId(lessonId);
+    placeholder->SetTitle(std::string(kPlaceholderTitle));
+    placeholder->SetEntered(false);
+    placeholder->SetIndexKey(tool->IndexKey() & kLessonIndexMask);
+    m_list.InsertAfter(m_list.FindInsertPosition(placeholder->IndexKey(), 0.0f), lessonId, placeholder);
+    placeholder->AddTool(tool);
+}
+
+void CourseListBuilder::Insert(const std::string& key, const MenuList::ItemPtr& item) {
+    const MenuList::ItemPtr existing = m_list.Find(key);
+    if (existing) {
+        Update(*existing, *item);
+        return;
+    }
+    m_list.InsertAfter(m_list.FindInsertPosition(item->IndexKey(), ToolNumberOf(*item)), key, item);
+}
+
+// The item keeps its place; a tool also takes the entry's numbers, which may break the list's order.
+void CourseListBuilder::Update(CourseItem& existing, const CourseItem& taken) {
+    existing.SetToolId(taken.ToolId());
+    existing.SetTitle(taken.Title());
+    existing.SetEntered(false);
+    if (existing.ItemType() != kToolItem || taken.ItemType() != kToolItem) {
+        return;
+    }
+    auto& tool = static_cast<CToolItem&>(existing);
+    const auto& takenTool = static_cast<const CToolItem&>(taken);
+    tool.SetIndexKey(takenTool.IndexKey());
+    tool.SetToolNumber(takenTool.ToolNumber());
+    if (!takenTool.ClassName().empty()) {
+        tool.SetClassName(takenTool.ClassName());
+    }
+    m_list.Reordered(tool);
+}
+
+} // namespace host

@@ -1,0 +1,120 @@
+#include "host/course_tree/MenuList.h"
+
+#include "core/Error.h"
+#include "host/course_tree/CLessonItem.h"
+#include "host/course_tree/CourseIds.h"
+#include "host/course_tree/MemberArguments.h"
+
+#include <optional>
+
+namespace host {
+
+namespace {
+
+constexpr int32_t kKeyAlreadyInList = 457;
+
+} // namespace
+
+const MenuList::ItemPtr& MenuList::At(size_t position) const {
+    return m_sequence.At(position).item;
+}
+
+MenuList::ItemPtr MenuList::Find(std::string_view key) const {
+    const auto found = m_byKey.find(key);
+    return found == m_byKey.end() ? nullptr : found->second;
+}
+
+int32_t MenuList::FindInsertPosition(int32_t IndexKey, float ToolNumber) const {
+    return static_cast<int32_t>(m_sequence.LastPositionBefore(SortKey::Of(IndexKey, ToolNumber)));
+}
+
+void MenuList::InsertAfter(int32_t position, std::string key, ItemPtr item) {
+    if (position < 0 || static_cast<size_t>(position) > Count()) {
+        throw core::Error::Standard(core::ErrorNumber::kSubscriptOutOfRange);
+    }
+    if (key.empty()) {
+        throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
+    }
+    if (m_byKey.contains(key)) {
+        throw core::Error(kKeyAlreadyInList,
+                          "This key is already associated with an element of this collection");
+    }
+    const SortKey sortKey = SortKey::Of(*item);
+    m_byKey.emplace(std::move(key), item);
+    m_sequence.InsertAfter(static_cast<size_t>(position), ItemSequence::Entry{sortKey, std::move(item)});
+}
+
+void MenuList::Reordered(const CourseItem& item) {
+    m_sequence.Rekey(item, SortKey::Of(item));
+}
+
+// The walk may stop once it has left the unit's block, since a unit's items are contiguous in the list.
+bool MenuList::IsUnitEntered(int16_t unitNumber) const {
+    bool unitSeen = false;
+    bool lessonSeen = false;
+    std::optional<bool> result;
+    m_sequence.ForEach([&](const CourseItem& item) {
+        if (UnitNumberOf(item.IndexKey()) != unitNumber) {
+            if (unitSeen && lessonSeen) {
+                result = true;
+            }
+            return !result;
+        }
+        unitSeen = true;
+        if (item.ItemType() == kLessonItem) {
+            if (!item.Entered()) {
+                result = false;
+                return false;
+            }
+            lessonSeen = true;
+        }
+        return true;
+    });
+    return result.value_or(unitSeen && lessonSeen);
+}
+
+LessonTools MenuList::GetLessonTools(std::string_view lessonId) const {
+    const ItemPtr item = Find(lessonId);
+    if (!item) {
+        throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
+    }
+    if (item->ItemType() != kLessonItem) {
+        throw core::Error::Standard(core::ErrorNumber::kTypeMismatch);
+    }
+    const auto& lesson = static_cast<const CLessonItem&>(*item);
+    LessonTools tools;
+    for (int16_t i = 1; i <= lesson.numtools(); ++i) {
+        const std::shared_ptr<CToolItem> tool = lesson.GetTool(i);
+        tools.ToolIds.push_back(tool->ToolId());
+        tools.ToolClasses.push_back(tool->ClassName());
+    }
+    return tools;
+}
+
+core::Variant MenuList::GetMember(std::string_view name) const {
+    if (core::EqualsNoCase(name, "Count")) {
+        return core::Variant::Integer32(static_cast<int32_t>(Count()));
+    }
+    return Object::GetMember(name);
+}
+
+core::Variant MenuList::CallMember(std::string_view name, std::span<const core::Variant> args) {
+    if (!core::EqualsNoCase(name, "Item")) {
+        return args.empty() ? GetMember(name) : Object::CallMember(name, args);
+    }
+    const core::Variant& index = RequiredArgument(args, 0);
+    if (index.Kind() == core::VariantKind::Text) {
+        ItemPtr item = Find(index.AsText());
+        if (!item) {
+            throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
+        }
+        return core::Variant::FromObject(std::move(item));
+    }
+    const int32_t position = Integer32Argument(index);
+    if (position < 1 || static_cast<size_t>(position) > Count()) {
+        throw core::Error::Standard(core::ErrorNumber::kSubscriptOutOfRange);
+    }
+    return core::Variant::FromObject(At(static_cast<size_t>(position)));
+}
+
+} // namespace host

@@ -1,0 +1,174 @@
+#include "host/course_tree/ProgressData.h"
+
+#include "core/Guard.h"
+#include "host/course_tree/CToolItem.h"
+#include "host/course_tree/CourseIds.h"
+#include "host/course_tree/ProgressFile.h"
+#include "host/course_tree/ScoreFile.h"
+#include "platform/system/FileSystem.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace host {
+
+namespace {
+
+// Only the time, the date and the scores need a tool; units and lessons do not support them.
+CToolItem& ToolOf(CourseItem& item) {
+    if (item.ItemType() != kToolItem) {
+        throw core::Error::Standard(core::ErrorNumber::kNoSuchMember);
+    }
+    return static_cast<CToolItem&>(item);
+}
+
+// A score file is named by its item's key inside the progress folder; a key that could name anything else is
+// not opened.
+bool IsPlainFileName(std::string_view key) {
+    if (key.empty() || key == "." || key == "..") {
+        return false;
+    }
+    return key.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+void PassOver(const core::Error&) {}
+
+} // namespace
+
+ProgressData::ProgressData(FailureSink updateFailure) : m_updateFailure(std::move(updateFailure)) {}
+
+void ProgressData::ClearLastVisited() {
+    m_LastUnitNum = 0;
+    m_LastUnitKey.clear();
+    m_LastLessonKey.clear();
+    m_bUnitTreeStale = false;
+}
+
+void ProgressData::SetProgressDir(const std::string& filename) {
+    const size_t last = filename.rfind(platform::system::kPathSeparator);
+    m_ProgressDir = last == std::string::npos ? std::string() : filename.substr(0, last + 1);
+}
+
+void ProgressData::ReadLastVisited(const ProgressFile& file, int16_t lastRecord) {
+    const std::string key = file.ReadRecord(lastRecord).StoredKey();
+    std::string unitKey = UnitIdOf(key);
+    std::string lessonKey = LessonIdOf(key);
+    const int16_t unitNum = UnitNumberFromId(key);
+    m_LastUnitKey = std::move(unitKey);
+    m_LastLessonKey = std::move(lessonKey);
+    m_LastUnitNum = unitNum;
+}
+
+bool ProgressData::MergeProgressData(const std::string& filename, MenuList& Menu) {
+    SetProgressDir(filename);
+    std::optional<ProgressFile> file;
+    ProgressHeader header;
+    const bool opened = core::Guard(
+        [&] {
+            file.emplace(filename, ProgressFile::Mode::Read);
+            header = file->ReadHeader();
+        },
+        PassOver);
+    if (!opened || file->Length() == 0) {
+        return false;
+    }
+    // A last record outside the file is passed over; any other failure of the header stops the merge.
+    if (header.LastRecord >= 1 && header.LastRecord <= file->RecordCount() &&
+        !core::Guard([&] { ReadLastVisited(*file, header.LastRecord); }, PassOver)) {
+        return false;
+    }
+    for (int32_t r = 2; r <= file->RecordCount(); ++r) {
+        const ProgressRecord record = file->ReadRecord(r);
+        const Scores scores = record.HasScores == ProgressRecord::kYes ? Scores::Take : Scores::Ignore;
+        TakeRecord(record, Menu, scores, PassOver);
+    }
+    return true;
+}
+
+bool ProgressData::UpdateProgressData(const std::string& filename, MenuList& Menu) {
+    SetProgressDir(filename);
+    std::optional<ProgressFile> file;
+    if (!core::Guard([&] { file.emplace(filename, ProgressFile::Mode::ReadWrite); }, PassOver) ||
+        file->Length() == 0) {
+        return false;
+    }
+    ProgressHeader header;
+    if (core::Guard([&] { header = file->ReadHeader(); }, m_updateFailure)) {
+        core::Guard([&] { ReadLastVisited(*file, header.LastRecord); }, m_updateFailure);
+        for (const int16_t r : header.Changed) {
+            if (r == 0) {
+                break;
+            }
+            ProgressRecord record;
+            if (!core::Guard([&] { record = file->ReadRecord(r); }, m_updateFailure)) {
+                continue;
+            }
+            const bool changed =
+                record.HasScores == ProgressRecord::kYes && record.ScoresChanged == ProgressRecord::kYes;
+            if (TakeRecord(record, Menu, changed ? Scores::Take : Scores::Ignore, m_updateFailure)) {
+                record.ScoresChanged = ' ';
+                core::Guard([&] { file->WriteRecord(r, record); }, m_updateFailure);
+            }
+        }
+    }
+    MarkLastUnitIfEntered(Menu);
+    return true;
+}
+
+bool ProgressData::TakeRecord(const ProgressRecord& record, MenuList& Menu, Scores scores,
+                              const FailureSink& onFailure) {
+    const std::string key = record.Key();
+    const MenuList::ItemPtr item = Menu.Find(key);
+    if (!item) {
+        onFailure(core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall));
+        return false;
+    }
+    core::Guard([&] { ToolOf(*item).SetTotalSeconds(record.TotalSeconds); }, onFailure);
+    core::Guard([&] { ToolOf(*item).SetLastDate(record.LastDate); }, onFailure);
+    item->SetEntered(true);
+    if (scores == Scores::Ignore) {
+        return false;
+    }
+    std::vector<ScoreRecord> list;
+    if (!core::Guard([&] { list = ReadScoreFile(key); }, onFailure)) {
+        return false;
+    }
+    for (size_t p = 1; p <= list.size(); ++p) {
+        const ScoreRecord& score = list[p - 1];
+        core::Guard(
+            [&] { ToolOf(*item).ScoreSet(static_cast<int16_t>(p), score.Score, score.ScoreDateTime); },
+            onFailure);
+    }
+    return true;
+}
+
+void ProgressData::MarkLastUnitIfEntered(MenuList& Menu) {
+    m_bUnitTreeStale = false;
+    if (m_LastUnitKey.empty()) {
+        return;
+    }
+    core::Guard(
+        [&] {
+            const MenuList::ItemPtr unit = Menu.Find(m_LastUnitKey);
+            if (!unit) {
+                throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
+            }
+            if (!unit->Entered() && Menu.IsUnitEntered(m_LastUnitNum)) {
+                unit->SetEntered(true);
+                m_bUnitTreeStale = true;
+            }
+        },
+        m_updateFailure);
+}
+
+std::vector<ScoreRecord> ProgressData::ReadScoreFile(std::string_view key) const {
+    if (m_ProgressDir.empty()) {
+        throw core::Error::Standard(core::ErrorNumber::kPathNotFound);
+    }
+    if (!IsPlainFileName(key)) {
+        throw core::Error::Standard(core::ErrorNumber::kBadFileName);
+    }
+    return ScoreFile::Read(std::filesystem::path(m_ProgressDir + std::string(key)));
+}
+
+} // namespace host
