@@ -1,0 +1,82 @@
+#include "ChildProcess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+extern char** environ;
+
+namespace {
+
+int ExitCodeOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int WaitFor(pid_t pid) {
+    if (pid <= 0) {
+        return -1;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return -1;
+        }
+    }
+    return ExitCodeOf(status);
+}
+
+} // namespace
+
+ChildProcess ChildProcess::Fork(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (pid == 0) {
+        int result = 99;
+        try {
+            result = body();
+        } catch (...) {
+        }
+        // _exit: the child must not run the parent's exit handlers or flush its copied output buffers.
+        _exit(result);
+    }
+    return ChildProcess(pid);
+}
+
+int ChildProcess::Run(const std::vector<std::string>& arguments) {
+    std::vector<std::string> copies = arguments;
+    std::vector<char*> argv;
+    for (auto& argument : copies) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        return -1;
+    }
+    return WaitFor(pid);
+}
+
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept : m_pid(std::exchange(other.m_pid, -1)) {}
+
+ChildProcess::~ChildProcess() {
+    if (m_pid > 0) {
+        Kill();
+    }
+}
+
+int ChildProcess::Wait() {
+    return WaitFor(std::exchange(m_pid, -1));
+}
+
+void ChildProcess::Kill() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        WaitFor(std::exchange(m_pid, -1));
+    }
+}
