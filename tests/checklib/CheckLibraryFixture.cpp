@@ -1,0 +1,131 @@
+#include "CheckLibraryFixture.h"
+
+#include "VersionImage.h"
+#include "platform/system/RegistryStore.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <type_traits>
+
+namespace checklib {
+namespace {
+
+template <class F> F* Bind(const platform::system::DynamicLibrary& library, const char* name) {
+    auto* function = library.Function<F>(name);
+    if (function == nullptr) {
+        throw std::runtime_error(std::string("the library does not export ") + name);
+    }
+    return function;
+}
+
+std::string ClassKey(std::string_view classId) {
+    return "HKEY_CLASSES_ROOT\\CLSID\\" + std::string(classId) + "\\InprocServer32";
+}
+
+} // namespace
+
+#define CHECKLIB_BIND(name) name(Bind<std::remove_pointer_t<decltype(name)>>(library, #name))
+
+CheckExports::CheckExports(const platform::system::DynamicLibrary& library)
+    : CHECKLIB_BIND(LoadScriptFile), CHECKLIB_BIND(SetPathVar), CHECKLIB_BIND(OVGetLastError),
+      CHECKLIB_BIND(GetNumSections), CHECKLIB_BIND(GetSectionNumItems), CHECKLIB_BIND(GetSectionItemNumLines),
+      CHECKLIB_BIND(GetSectionItemLine), CHECKLIB_BIND(OVFreeString), CHECKLIB_BIND(ProcessScript),
+      CHECKLIB_BIND(ProcessSection), CHECKLIB_BIND(ProcessSectionItem) {}
+
+#undef CHECKLIB_BIND
+
+void PrintTo(const ErrorRecord& error, std::ostream* out) {
+    *out << "{code " << error.code << ", section " << error.section << ", item " << error.item << "}";
+}
+
+void CheckLibraryFixture::SetUp() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto name = std::string(test->test_suite_name()) + "." + test->name();
+    for (auto& c : name) {
+        if (c == '/') {
+            c = '_';
+        }
+    }
+    m_folder = std::filesystem::path(TEST_BINARY_DIR) / "checklib-test" / name;
+    std::filesystem::remove_all(m_folder);
+    std::filesystem::create_directories(m_folder);
+    m_previousFolder = std::filesystem::current_path();
+    setenv("COURSEHOST_REGISTRY", RegistryFile().c_str(), 1);
+
+    const auto copy = m_folder / "libOVChkSys.so";
+    std::filesystem::copy_file(std::filesystem::path(TEST_BINARY_DIR) / "libOVChkSys.so", copy);
+    m_library.emplace(platform::system::DynamicLibrary::Open(copy));
+    m_exports.emplace(*m_library);
+}
+
+void CheckLibraryFixture::TearDown() {
+    std::filesystem::current_path(m_previousFolder);
+    m_exports.reset();
+    m_library.reset();
+    unsetenv("COURSEHOST_REGISTRY");
+}
+
+std::filesystem::path CheckLibraryFixture::WriteFile(const std::filesystem::path& relative,
+                                                     std::string_view content) const {
+    const auto file = m_folder / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    stream << content;
+    if (!stream) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+    return file;
+}
+
+std::filesystem::path CheckLibraryFixture::WriteVersioned(const std::filesystem::path& relative,
+                                                          platform::system::FileVersion version) const {
+    const auto file = m_folder / relative;
+    std::filesystem::create_directories(file.parent_path());
+    platform::system::VersionImage::MakeElf(version).WriteTo(file);
+    return file;
+}
+
+std::filesystem::path CheckLibraryFixture::CopyPlugin(std::string_view plugin,
+                                                      const std::filesystem::path& relative) const {
+    const auto file = m_folder / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(TEST_BINARY_DIR) / ("lib" + std::string(plugin) + ".so"),
+                               file, std::filesystem::copy_options::overwrite_existing);
+    return file;
+}
+
+bool CheckLibraryFixture::Load(std::string_view script) {
+    const auto file = WriteFile("script.chk", script);
+    return Exports().LoadScriptFile(file.c_str()) == 1;
+}
+
+ErrorRecord CheckLibraryFixture::LastError() const {
+    ErrorRecord error{0, 0, 0};
+    error.code = Exports().OVGetLastError(&error.section, &error.item);
+    return error;
+}
+
+std::string CheckLibraryFixture::Line(int32_t section, int32_t item, int32_t line) const {
+    char* text = Exports().GetSectionItemLine(section, item, line);
+    if (text == nullptr) {
+        throw std::runtime_error("GetSectionItemLine gave no text");
+    }
+    std::string copy(text);
+    Exports().OVFreeString(text);
+    return copy;
+}
+
+void CheckLibraryFixture::SetVar(std::string_view name, std::string_view value) const {
+    Exports().SetPathVar(std::string(name).c_str(), std::string(value).c_str());
+}
+
+void CheckLibraryFixture::Register(std::string_view classId, std::string_view server) const {
+    platform::system::RegistryStore(RegistryFile()).WriteValue(ClassKey(classId), "", server);
+}
+
+std::optional<std::string> CheckLibraryFixture::Registered(std::string_view classId) const {
+    return platform::system::RegistryStore(RegistryFile()).ReadValue(ClassKey(classId), "");
+}
+
+} // namespace checklib

@@ -1,0 +1,81 @@
+#include "CheckLibraryFixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace checklib {
+namespace {
+
+constexpr ErrorRecord kPassed{CHK_OK, -1, -1};
+
+// Every case looks for f.so, which lies only in <folder>/a/b; "root" is the test's folder.
+struct VariableCase {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> variables;
+    std::string searchPath;
+    int32_t code;
+};
+
+void PrintTo(const VariableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PathVariableTest : public CheckLibraryFixture, public ::testing::WithParamInterface<VariableCase> {};
+
+TEST_P(PathVariableTest, ExpandsTheSearchPath) {
+    const auto& c = GetParam();
+    WriteVersioned("a/b/f.so", {1, 0, 0, 0});
+    SetVar("root", Folder().string());
+    for (const auto& [name, value] : c.variables) {
+        SetVar(name, value);
+    }
+    ASSERT_TRUE(Load("[1]\nf.so\n1.0\n" + c.searchPath + "\n"));
+    EXPECT_EQ(Exports().ProcessSectionItem(1, 0, 0), c.code == CHK_OK ? 1 : 0);
+    EXPECT_EQ(LastError(), (c.code == CHK_OK ? kPassed : ErrorRecord{c.code, 1, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, PathVariableTest,
+    ::testing::Values(
+        VariableCase{"NameTrimmedAndLowered", {{"  Sub\t", "a"}}, "$root$$sub$b", CHK_OK},
+        VariableCase{
+            "CapitalisedReferenceIsNotFound", {{"Sub", "a"}}, "$root$$Sub$b", CHK_UNDEFINED_VARIABLE},
+        VariableCase{"ValueTrimmedAndEndedWithTheSeparator", {{"sub", "  a  "}}, "$root$$sub$b", CHK_OK},
+        VariableCase{"EmptyValueIsOneSeparator", {{"empty", ""}}, "$root$a$empty$b", CHK_OK},
+        VariableCase{"LaterValueReplacesEarlier", {{"sub", "x"}, {"SUB", "a"}}, "$root$$sub$b", CHK_OK},
+        VariableCase{
+            "ValueReferringToOthers", {{"inner", "$root$a"}, {"outer", "$inner$b"}}, "$outer$", CHK_OK},
+        VariableCase{
+            "SameVariableTwiceIsNoLoop", {{"sub", "a"}}, "$root$x|$root$$sub$$sub$|$root$$sub$b", CHK_OK},
+        VariableCase{"SelfReference", {{"loop", "$loop$a"}}, "$loop$b", CHK_UNDEFINED_VARIABLE},
+        VariableCase{"ReferenceThroughOthers",
+                     {{"one", "$two$"}, {"two", "$three$"}, {"three", "$one$"}},
+                     "$one$",
+                     CHK_UNDEFINED_VARIABLE}),
+    [](const auto& info) { return info.param.name; });
+
+class BuiltinVariableTest : public CheckLibraryFixture {};
+
+TEST_F(BuiltinVariableTest, WindowsIsTheRootFolder) {
+    WriteVersioned("a/b/f.so", {1, 0, 0, 0});
+    const auto relative = (Folder() / "a" / "b").string().substr(1);
+    ASSERT_TRUE(Load("[1]\nf.so\n1.0\n$windows$" + relative + "\n"));
+    EXPECT_EQ(Exports().ProcessSectionItem(1, 0, 0), 1);
+    SetVar("Windows ", (Folder() / "a").string());
+    EXPECT_EQ(Exports().ProcessSectionItem(1, 0, 0), 0);
+    EXPECT_EQ(LastError(), (ErrorRecord{CHK_FILE_NOT_FOUND, 1, 0}));
+}
+
+TEST_F(BuiltinVariableTest, SystemIsTheSystemLibraryFolderUntilOverridden) {
+    // The C library lies in the system library folder; it carries no file version of ours.
+    ASSERT_TRUE(Load("[1]\nlibc.so.6\n1.0\n$system$\n"));
+    EXPECT_EQ(Exports().ProcessSectionItem(1, 0, 0), 0);
+    EXPECT_EQ(LastError(), (ErrorRecord{CHK_NO_VERSION, 1, 0}));
+    SetVar("system", Folder().string());
+    EXPECT_EQ(Exports().ProcessSectionItem(1, 0, 0), 0);
+    EXPECT_EQ(LastError(), (ErrorRecord{CHK_FILE_NOT_FOUND, 1, 0}));
+}
+
+} // namespace
+} // namespace checklib
