@@ -1,10 +1,8 @@
 #include "checklib/ItemProcessor.h"
 
-#include "checklib/CodePageText.h"
 #include "checklib/ComponentRegistration.h"
 #include "checklib/FileProbe.h"
 #include "checklib/OVChkSys.h"
-#include "checklib/SearchPath.h"
 #include "checklib/VersionRequirement.h"
 #include "platform/system/FileSystem.h"
 
@@ -20,7 +18,7 @@ constexpr int32_t kProgramFiles = 1;
 } // namespace
 
 ItemProcessor::ItemProcessor(const CheckScript& script, const PathVariables& variables, LastError& lastError)
-    : m_script(script), m_variables(variables), m_lastError(lastError) {}
+    : m_script(script), m_locator(variables), m_lastError(lastError) {}
 
 bool ItemProcessor::ProcessScript(bool fix) {
     m_lastError.Clear();
@@ -71,22 +69,15 @@ bool ItemProcessor::CheckFileItem(int32_t item) {
     if (!m_script.HasItem(kProgramFiles, item)) {
         return Fail(CHK_BAD_ITEM_NUMBER, kProgramFiles, item);
     }
-    const auto expanded = m_variables.Expand(m_script.Line(kProgramFiles, item, kProgramPath));
-    if (!expanded) {
+    const auto path = m_locator.FindOnSearchPath(m_script.Line(kProgramFiles, item, kProgramFile),
+                                                 m_script.Line(kProgramFiles, item, kProgramPath));
+    if (!path) {
         return Fail(CHK_UNDEFINED_VARIABLE, kProgramFiles, item);
     }
-    const auto path = SearchPath(*expanded).Find(m_script.Line(kProgramFiles, item, kProgramFile));
-    if (path.empty()) {
+    if (path->empty()) {
         return Fail(CHK_FILE_NOT_FOUND, kProgramFiles, item);
     }
-    const auto version = FileProbe::Version(path);
-    if (version.IsNone()) {
-        return Fail(CHK_NO_VERSION, kProgramFiles, item);
-    }
-    if (!VersionRequirement(m_script.Line(kProgramFiles, item, kProgramVersion)).IsMetBy(version)) {
-        return Fail(CHK_WRONG_VERSION, kProgramFiles, item);
-    }
-    return true;
+    return CheckVersion(kProgramFiles, item, *path, m_script.Line(kProgramFiles, item, kProgramVersion));
 }
 
 bool ItemProcessor::CheckComponentItem(int32_t item) {
@@ -98,57 +89,45 @@ bool ItemProcessor::CheckComponentItem(int32_t item) {
     if (registered.empty()) {
         return Fail(CHK_NOT_REGISTERED, kComponents, item);
     }
-    const auto path = ComponentPath(item, registered);
+    const auto path = m_locator.ComponentPath(m_script.Line(kComponents, item, kComponentFile), registered,
+                                              m_script.Line(kComponents, item, kComponentPath));
     if (!path) {
         return Fail(CHK_UNDEFINED_VARIABLE, kComponents, item);
     }
     if (!FileProbe::Exists(*path)) {
         return Fail(CHK_FILE_NOT_FOUND, kComponents, item);
     }
-    const auto version = FileProbe::Version(*path);
-    if (version.IsNone()) {
-        return Fail(CHK_NO_VERSION, kComponents, item);
-    }
-    if (!VersionRequirement(m_script.Line(kComponents, item, kComponentVersion)).IsMetBy(version)) {
-        return Fail(CHK_WRONG_VERSION, kComponents, item);
-    }
-    return true;
+    return CheckVersion(kComponents, item, *path, m_script.Line(kComponents, item, kComponentVersion));
 }
 
-std::optional<std::string> ItemProcessor::ComponentPath(int32_t item, const std::string& registered) const {
-    if (registered.find(platform::system::kPathSeparator) != std::string::npos) {
-        return registered;
+bool ItemProcessor::CheckVersion(int32_t section, int32_t item, const std::string& path,
+                                 std::string_view requirement) {
+    const auto version = FileProbe::Version(path);
+    if (version.IsNone()) {
+        return Fail(CHK_NO_VERSION, section, item);
     }
-    const auto fileName = m_script.Line(kComponents, item, kComponentFile);
-    if (CodePageText::EqualsNoCase(registered, fileName)) {
-        return m_variables.Value("system").value_or("") + registered;
+    if (!VersionRequirement(requirement).IsMetBy(version)) {
+        return Fail(CHK_WRONG_VERSION, section, item);
     }
-    const auto expanded = m_variables.Expand(m_script.Line(kComponents, item, kComponentPath));
-    if (!expanded) {
-        return std::nullopt;
-    }
-    return SearchPath(*expanded).Find(fileName);
+    return true;
 }
 
 bool ItemProcessor::FixComponentItem(int32_t item) {
     if (!m_script.HasItem(kComponents, item)) {
         return Fail(CHK_UNFIXABLE, kComponents, item);
     }
-    const auto expanded = m_variables.Expand(m_script.Line(kComponents, item, kComponentPath));
-    if (!expanded) {
+    const auto path = m_locator.FindOnSearchPath(m_script.Line(kComponents, item, kComponentFile),
+                                                 m_script.Line(kComponents, item, kComponentPath));
+    if (!path || path->empty()) {
         return Fail(CHK_UNFIXABLE, kComponents, item);
     }
-    const auto path = SearchPath(*expanded).Find(m_script.Line(kComponents, item, kComponentFile));
-    if (path.empty()) {
-        return Fail(CHK_UNFIXABLE, kComponents, item);
-    }
-    const auto version = FileProbe::Version(path);
+    const auto version = FileProbe::Version(*path);
     if (version.IsNone() ||
         !VersionRequirement(m_script.Line(kComponents, item, kComponentVersion)).IsMetBy(version)) {
         return Fail(CHK_UNFIXABLE, kComponents, item);
     }
-    const auto folder = path.substr(0, path.rfind(platform::system::kPathSeparator));
-    if (!ComponentRegistration::SelfRegister(path, folder)) {
+    const auto folder = path->substr(0, path->rfind(platform::system::kPathSeparator));
+    if (!ComponentRegistration::SelfRegister(*path, folder)) {
         return Fail(CHK_UNFIXABLE, kComponents, item);
     }
     m_lastError.Clear();

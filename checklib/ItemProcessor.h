@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checklib/CheckScript.h"
+#include "checklib/ItemLocator.h"
 #include "checklib/LastError.h"
 #include "checklib/PathVariables.h"
 
@@ -30,12 +31,11 @@ private:
     bool CheckFileItem(int32_t item);
     bool FixComponentItem(int32_t item);
 
-    // The path a component item checks: where its registration points, or where its search path finds it.
-    std::optional<std::string> ComponentPath(int32_t item, const std::string& registered) const;
+    bool CheckVersion(int32_t section, int32_t item, const std::string& path, std::string_view requirement);
     bool Fail(int32_t code, int32_t section, int32_t item);
 
     const CheckScript& m_script;
-    const PathVariables& m_variables;
+    ItemLocator m_locator;
     LastError& m_lastError;
 };
 
