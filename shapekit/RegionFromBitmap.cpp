@@ -19,36 +19,31 @@ Colour NormalisedTransparent(MemorySurface& image, MemorySurface& bitmap, Colour
     return image.PixelAt(0, 0).value_or(transparent);
 }
 
-std::optional<Region> ScanImage(const Image32& image, const ColourRange& range, Allocator& allocator) {
+bool ScanImage(const Image32& image, const ColourRange& range, Allocator& allocator, BatchSink& sink) {
     auto buffer = RectangleBuffer::Create(allocator);
     if (!buffer) {
-        return std::nullopt;
+        return false;
     }
-    BalancedRegionUnion regions;
-    RunScanner scanner(range, *buffer, regions);
+    RunScanner scanner(range, *buffer, sink);
     for (int y = 0; y < image.Height(); ++y) {
         if (!scanner.ScanRow(image.RowPixels(y), image.Width(), y)) {
-            return std::nullopt;
+            return false;
         }
     }
-    if (!scanner.Finish()) {
-        return std::nullopt;
-    }
-    return regions.Take();
+    return scanner.Finish();
 }
 
 } // namespace
 
-std::optional<Region> RegionFromBitmap(Bitmap* bitmap, Colour transparent, Colour tolerance,
-                                       Allocator& allocator) {
+bool ScanBitmap(Bitmap* bitmap, Colour transparent, Colour tolerance, Allocator& allocator, BatchSink& sink) {
     if (!bitmap) {
-        return std::nullopt;
+        return false;
     }
     const int width = bitmap->Width();
     const int height = bitmap->Height();
     auto image = Image32::Create(allocator, width, height);
     if (!image) {
-        return std::nullopt;
+        return false;
     }
     MemorySurface imageSurface;
     MemorySurface bitmapSurface;
@@ -56,7 +51,16 @@ std::optional<Region> RegionFromBitmap(Bitmap* bitmap, Colour transparent, Colou
     SurfaceSelection bitmapSelected(bitmapSurface, *bitmap);
     const Colour low = NormalisedTransparent(imageSurface, bitmapSurface, transparent);
     imageSurface.CopyFrom(0, 0, width, height, bitmapSurface, 0, 0);
-    return ScanImage(*image, ColourRange(low, tolerance), allocator);
+    return ScanImage(*image, ColourRange(low, tolerance), allocator, sink);
+}
+
+std::optional<Region> RegionFromBitmap(Bitmap* bitmap, Colour transparent, Colour tolerance,
+                                       Allocator& allocator) {
+    BalancedRegionUnion regions;
+    if (!ScanBitmap(bitmap, transparent, tolerance, allocator, regions)) {
+        return std::nullopt;
+    }
+    return regions.Take();
 }
 
 } // namespace shapekit
