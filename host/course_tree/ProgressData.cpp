@@ -22,13 +22,11 @@ CToolItem& ToolOf(CourseItem& item) {
     return static_cast<CToolItem&>(item);
 }
 
-// A score file is named by its item's key inside the progress folder; a key that could name anything else is
-// not opened.
+// A score file is named by its item's key inside the progress folder; a key with a separator or ".." could
+// name a file elsewhere and is not opened.
 bool IsPlainFileName(std::string_view key) {
-    if (key.empty() || key == "." || key == "..") {
-        return false;
-    }
-    return key.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    return !key.empty() && key != "." && key.find("..") == std::string_view::npos &&
+           key.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 void PassOver(const core::Error&) {}
