@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/VideoControl.h"
+#include "platform/fake/FakeControl.h"
+
+#include <optional>
+
+namespace platform::fake {
+
+// A video control that plays nothing: it keeps what it was told, is ready unless the test says otherwise,
+// opens only files that exist (core::Error 53 otherwise) and reports a settable length (default 3). The movie
+// ends when the test fires MovieDone.
+class FakeVideoControl final : public FakeControl<VideoControl> {
+public:
+    FakeVideoControl(std::shared_ptr<FakeDesktop> desktop, const FakeSurface& surface, std::string name);
+
+    void SetListener(VideoEvents* listener) override;
+    void SetUseDirectDraw(bool use) override;
+    bool VideoReady() const override { return m_ready; }
+    void OpenMovie(std::string& path, double start) override;
+    double MovieLength() const override { return m_length; }
+    void PlayMovie(double start, double& end, bool flag) override;
+    void StopMovie() override;
+    void CloseMovie() override;
+
+    // Test side: state.
+    // Empty until the host sets it.
+    std::optional<bool> UseDirectDraw() const { return m_useDirectDraw; }
+    // The movie open now; empty when none.
+    const std::string& OpenPath() const { return m_openPath; }
+    bool Playing() const { return m_playing; }
+    double PlayStart() const { return m_playStart; }
+    double PlayEnd() const { return m_playEnd; }
+
+    // Test side: the engine and its events.
+    void SetReady(bool ready) { m_ready = ready; }
+    void SetMovieLength(double length) { m_length = length; }
+    // Playback reached the end: playing stops, then MovieDone.
+    void FireMovieDone();
+    void FireVideoClick();
+
+private:
+    VideoEvents* m_listener = nullptr;
+    std::optional<bool> m_useDirectDraw;
+    bool m_ready = true;
+    double m_length = 3;
+    std::string m_openPath;
+    bool m_playing = false;
+    double m_playStart = 0;
+    double m_playEnd = 0;
+};
+
+} // namespace platform::fake
