@@ -11,10 +11,15 @@ CheckLibrary& CheckLibrary::Instance() {
     return library;
 }
 
-CheckLibrary::CheckLibrary() : m_processor(m_script, m_variables, m_lastError) {
-    m_variables.Set("windows", BuiltinFolders::Windows());
-    m_variables.Set("system", BuiltinFolders::System());
+PathVariables CheckLibrary::BuiltinVariables() {
+    PathVariables variables;
+    variables.Set("windows", BuiltinFolders::Windows());
+    variables.Set("system", BuiltinFolders::System());
+    return variables;
 }
+
+CheckLibrary::CheckLibrary()
+    : m_variables(BuiltinVariables()), m_processor(m_script, m_variables, m_lastError) {}
 
 bool CheckLibrary::LoadScriptFile(std::string_view path) {
     m_lastError.Clear();

@@ -15,6 +15,8 @@ namespace checklib {
 class CheckLibrary {
 public:
     static CheckLibrary& Instance();
+    // The variables every library starts with: "windows" and "system".
+    static PathVariables BuiltinVariables();
 
     CheckLibrary();
     CheckLibrary(const CheckLibrary&) = delete;

@@ -1,0 +1,164 @@
+#include "checklib/ovchk/InstallDiagnosis.h"
+
+#include "checklib/CheckLibrary.h"
+#include "checklib/CodePageText.h"
+#include "checklib/ComponentRegistration.h"
+#include "checklib/FileProbe.h"
+#include "checklib/ItemLocator.h"
+#include "checklib/OVChkSys.h"
+
+#include <algorithm>
+#include <array>
+#include <iomanip>
+#include <utility>
+
+namespace checklib {
+namespace {
+
+constexpr int32_t kComponents = 0;
+
+std::string VersionText(const platform::system::FileVersion& version) {
+    return std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
+           std::to_string(version.build) + "." + std::to_string(version.revision);
+}
+
+} // namespace
+
+InstallDiagnosis::InstallDiagnosis(OvchkOptions options)
+    : m_options(std::move(options)), m_variables(CheckLibrary::BuiltinVariables()) {}
+
+int InstallDiagnosis::Run(std::ostream& out) {
+    const bool loaded = LoadScript(out);
+    SetVariables();
+    std::vector<Row> rows;
+    bool allPassed = loaded;
+    for (int32_t section = 0; section < GetNumSections(); ++section) {
+        for (int32_t item = 0; item < GetSectionNumItems(section); ++item) {
+            rows.push_back(CheckItem(section, item));
+            allPassed = allPassed && rows.back().code == "CHK_OK";
+        }
+    }
+    Print(out, rows);
+    return allPassed ? 0 : 1;
+}
+
+bool InstallDiagnosis::LoadScript(std::ostream& out) {
+    if (LoadScriptFile(CodePageText::FromUtf8(m_options.script).c_str()) != 0) {
+        return true;
+    }
+    int32_t section = 0;
+    int32_t item = 0;
+    const auto code = OVGetLastError(&section, &item);
+    out << m_options.script << ": " << CodeName(code);
+    if (code == CHK_BAD_SCRIPT_ITEM) {
+        out << " in section " << section << " at item " << item << "; the items before it are checked";
+    }
+    out << "\n";
+    return false;
+}
+
+void InstallDiagnosis::SetVariables() {
+    for (const auto& [name, value] : m_options.variables) {
+        const auto encodedName = CodePageText::FromUtf8(name);
+        const auto encodedValue = CodePageText::FromUtf8(value);
+        SetPathVar(encodedName.c_str(), encodedValue.c_str());
+        m_variables.Set(encodedName, encodedValue);
+    }
+}
+
+InstallDiagnosis::Row InstallDiagnosis::CheckItem(int32_t section, int32_t item) {
+    Row row;
+    row.section = std::to_string(section);
+    row.item = std::to_string(item);
+    row.file = CodePageText::ToUtf8(RawLine(section, item, 0));
+    const bool passed = ProcessSectionItem(section, item, 0) != 0;
+    row.code = CodeName(LastCode());
+    if (passed) {
+        row.verdict = "passed";
+    } else if (m_options.fix && section == kComponents) {
+        // The code stays the one of the check, which says what the repair was for.
+        row.verdict = ProcessSectionItem(section, item, 1) != 0 ? "fixed" : "UNFIXABLE";
+        if (row.verdict == "fixed") {
+            row.code = "CHK_OK";
+        }
+    } else {
+        row.verdict = "FAILED";
+    }
+    const auto path = FoundPath(section, item);
+    row.path = path.empty() ? "-" : CodePageText::ToUtf8(path);
+    const auto version = path.empty() ? platform::system::FileVersion{} : FileProbe::Version(path);
+    row.version = version.IsNone() ? "-" : VersionText(version);
+    return row;
+}
+
+std::string InstallDiagnosis::FoundPath(int32_t section, int32_t item) const {
+    const ItemLocator locator(m_variables);
+    if (section != kComponents) {
+        return locator.FindOnSearchPath(RawLine(section, item, 0), RawLine(section, item, 2)).value_or("");
+    }
+    const auto registered = ComponentRegistration::LookupInprocServer(RawLine(section, item, 1));
+    if (registered.empty()) {
+        return {};
+    }
+    const auto path = locator.ComponentPath(RawLine(section, item, 0), registered, RawLine(section, item, 3));
+    return path && FileProbe::Exists(*path) ? *path : std::string();
+}
+
+std::string InstallDiagnosis::RawLine(int32_t section, int32_t item, int32_t line) {
+    char* text = GetSectionItemLine(section, item, line);
+    if (text == nullptr) {
+        return {};
+    }
+    std::string copy(text);
+    OVFreeString(text);
+    return copy;
+}
+
+std::string InstallDiagnosis::CodeName(int32_t code) {
+    static constexpr std::array<const char*, 12> kNames{"CHK_OK",
+                                                        "code 1",
+                                                        "CHK_BAD_SCRIPT_ITEM",
+                                                        "CHK_NO_SCRIPT",
+                                                        "CHK_UNDEFINED_VARIABLE",
+                                                        "CHK_FILE_NOT_FOUND",
+                                                        "CHK_NO_VERSION",
+                                                        "CHK_WRONG_VERSION",
+                                                        "CHK_NOT_REGISTERED",
+                                                        "CHK_UNFIXABLE",
+                                                        "CHK_BAD_ITEM_NUMBER",
+                                                        "CHK_BAD_SECTION_NUMBER"};
+    if (code < 0 || code >= static_cast<int32_t>(kNames.size())) {
+        return "code " + std::to_string(code);
+    }
+    return kNames[code];
+}
+
+int32_t InstallDiagnosis::LastCode() {
+    return OVGetLastError(nullptr, nullptr);
+}
+
+void InstallDiagnosis::Print(std::ostream& out, const std::vector<Row>& rows) {
+    if (rows.empty()) {
+        return;
+    }
+    std::vector<Row> table{{"section", "item", "file", "verdict", "code", "path", "version"}};
+    table.insert(table.end(), rows.begin(), rows.end());
+    std::array<size_t, 6> widths{};
+    for (const auto& row : table) {
+        const std::array<const std::string*, 6> cells{&row.section, &row.item, &row.file,
+                                                      &row.verdict, &row.code, &row.path};
+        for (size_t column = 0; column < widths.size(); ++column) {
+            widths[column] = std::max(widths[column], cells[column]->size());
+        }
+    }
+    for (const auto& row : table) {
+        out << std::left << std::setw(static_cast<int>(widths[0])) << row.section << "  "
+            << std::setw(static_cast<int>(widths[1])) << row.item << "  "
+            << std::setw(static_cast<int>(widths[2])) << row.file << "  "
+            << std::setw(static_cast<int>(widths[3])) << row.verdict << "  "
+            << std::setw(static_cast<int>(widths[4])) << row.code << "  "
+            << std::setw(static_cast<int>(widths[5])) << row.path << "  " << row.version << "\n";
+    }
+}
+
+} // namespace checklib
