@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Error.h"
+
+namespace platform::qt {
+
+// The Qt object behind an interface reference; an object of another backend is an "Object required" error.
+template <class Backend, class Interface> Backend& BackendCast(Interface& object) {
+    auto* backend = dynamic_cast<Backend*>(&object);
+    if (!backend)
+        throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
+    return *backend;
+}
+
+} // namespace platform::qt

@@ -1,0 +1,165 @@
+#include "platform/qt/FrameWidget.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int kClientEdgeWidth = 2;
+constexpr QSize kInitialSize{640, 480};
+
+void PaintBlack(QWidget& widget) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
+FrameWidget::FrameWidget() {
+    auto edge = std::make_unique<QFrame>();
+    auto client = std::make_unique<QWidget>();
+    auto layout = std::make_unique<QVBoxLayout>();
+    PaintBlack(*edge);
+    PaintBlack(*client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_client = client.get();
+    layout->addWidget(client.release());
+    edge->setLayout(layout.release());
+    m_edge = edge.get();
+    setCentralWidget(edge.release());
+    SetClientEdge(true);
+    resize(kInitialSize);
+}
+
+void FrameWidget::SetCaptionBar(bool on) {
+    m_captionBar = on;
+    ApplyWindowFlags();
+}
+
+void FrameWidget::SetSizingBorder(bool on) {
+    m_sizingBorder = on;
+    ApplyWindowFlags();
+    if (!on && State() == WindowState::Normal) {
+        setFixedSize(size());
+        return;
+    }
+    ReleaseSizeLock();
+}
+
+void FrameWidget::SetClientEdge(bool on) {
+    m_edge->setFrameStyle(on ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    m_edge->setLineWidth(on ? kClientEdgeWidth : 0);
+}
+
+void FrameWidget::SetState(WindowState state) {
+    // A size lock would keep the window manager from maximising or restoring; the next size the program
+    // sets lays it again.
+    ReleaseSizeLock();
+    Qt::WindowStates states =
+        windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (state == WindowState::Maximised)
+        states |= Qt::WindowMaximized;
+    if (state == WindowState::Minimised)
+        states |= Qt::WindowMinimized;
+    setWindowState(states);
+}
+
+WindowState FrameWidget::State() const {
+    const Qt::WindowStates states = windowState();
+    if (states & Qt::WindowMinimized)
+        return WindowState::Minimised;
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return WindowState::Maximised;
+    return WindowState::Normal;
+}
+
+QSize FrameWidget::InnerSize() const {
+    const int edge = 2 * m_edge->frameWidth();
+    return (size() - QSize(edge, edge)).expandedTo(QSize(0, 0));
+}
+
+QSize FrameWidget::OuterSize() const {
+    return frameGeometry().size();
+}
+
+void FrameWidget::SetOuterSize(QSize size) {
+    const QSize frame = frameGeometry().size() - this->size();
+    const QSize inner = (size - frame).expandedTo(QSize(0, 0));
+    // Without a sizing border the learner cannot resize a normal window: window managers honour a fixed size.
+    if (!m_sizingBorder && State() == WindowState::Normal) {
+        setFixedSize(inner);
+        return;
+    }
+    resize(inner);
+}
+
+void FrameWidget::RemoveSurface(const Surface* surface) {
+    std::erase(m_surfaces, surface);
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    if (m_listener && !m_listener->OnCloseRequest()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    NotifyResize();
+}
+
+void FrameWidget::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (State() != WindowState::Normal)
+        ReleaseSizeLock();
+    NotifyResize();
+}
+
+void FrameWidget::ApplyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window;
+    if (!m_captionBar)
+        flags |= Qt::FramelessWindowHint;
+    if (!m_sizingBorder)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    if (flags == windowFlags())
+        return;
+    // Changing the flags of a shown window hides it; it comes back in the state it had.
+    const bool shown = isVisible();
+    const Qt::WindowStates states = windowState();
+    setWindowFlags(flags);
+    setWindowState(states);
+    if (shown)
+        show();
+}
+
+void FrameWidget::ReleaseSizeLock() {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void FrameWidget::NotifyResize() {
+    const WindowState state = State();
+    const QSize size = this->size();
+    if (state == m_notifiedState && size == m_notifiedSize)
+        return;
+    m_notifiedState = state;
+    m_notifiedSize = size;
+    if (m_listener)
+        m_listener->OnResize();
+}
+
+} // namespace platform::qt

@@ -1,0 +1,80 @@
+#include "platform/qt/PictureLoader.h"
+
+#include "core/Error.h"
+#include "platform/qt/PcxReader.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int32_t kInvalidPicture = 481;
+constexpr uintmax_t kMaxFileSize = uintmax_t{256} << 20;
+
+core::Error InvalidPicture() {
+    return core::Error(kInvalidPicture, "Invalid picture");
+}
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
+    if (std::filesystem::file_size(file, error) > kMaxFileSize)
+        throw InvalidPicture();
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+bool IsCursorFile(const std::vector<uint8_t>& bytes) {
+    return bytes.size() >= 22 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 2 && bytes[3] == 0 &&
+           (bytes[4] | bytes[5]) != 0;
+}
+
+// The hot spot of the first image in a cursor file's directory.
+QPoint CursorHotSpot(const std::vector<uint8_t>& bytes) {
+    return {bytes[10] | (bytes[11] << 8), bytes[12] | (bytes[13] << 8)};
+}
+
+QImage DecodePcx(const std::vector<uint8_t>& bytes) {
+    std::optional<PcxImage> pcx = PcxReader::Decode(bytes);
+    if (!pcx)
+        throw InvalidPicture();
+    QImage image(pcx->width, pcx->height, QImage::Format_ARGB32);
+    for (int y = 0; y < pcx->height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        std::copy_n(pcx->pixels.begin() + static_cast<std::ptrdiff_t>(y) * pcx->width, pcx->width, row);
+    }
+    return image;
+}
+
+QImage Decode(const std::vector<uint8_t>& bytes) {
+    if (PcxReader::Recognises(bytes))
+        return DecodePcx(bytes);
+    const auto* data = reinterpret_cast<const uchar*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
+    QImage image = IsCursorFile(bytes) ? QImage::fromData(data, size, "CUR") : QImage::fromData(data, size);
+    if (image.isNull())
+        throw InvalidPicture();
+    return image;
+}
+
+} // namespace
+
+std::shared_ptr<const QtPicture> PictureLoader::Load(const std::filesystem::path& file) {
+    const std::vector<uint8_t> bytes = ReadFile(file);
+    const QImage image = Decode(bytes);
+    const QPoint hotSpot =
+        IsCursorFile(bytes) ? CursorHotSpot(bytes) : QPoint(image.width() / 2, image.height() / 2);
+    return std::make_shared<const QtPicture>(QPixmap::fromImage(image), file, hotSpot);
+}
+
+} // namespace platform::qt

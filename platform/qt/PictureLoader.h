@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/qt/QtPicture.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace platform::qt {
+
+// Loads a picture file: whatever Qt reads (BMP, PNG, JPEG, GIF, ICO and cursor files), and PCX through
+// PcxReader. Throws core::Error 53 "File not found" for a missing file and 481 "Invalid picture" for one
+// that cannot be decoded.
+class PictureLoader {
+public:
+    static std::shared_ptr<const QtPicture> Load(const std::filesystem::path& file);
+};
+
+} // namespace platform::qt

@@ -1,0 +1,116 @@
+#include "platform/qt/QtPictureButton.h"
+
+#include "core/Error.h"
+#include "platform/qt/PictureLoader.h"
+
+namespace platform::qt {
+
+QtPictureButton::QtPictureButton(QWidget& surface, std::string name)
+    : QtControl(std::move(name)), m_widget(DeferredOwner<PictureButtonWidget>::Make(&surface)) {
+    m_widget->setObjectName(QString::fromStdString(Name()));
+    m_widget->show();
+}
+
+QtPictureButton::~QtPictureButton() {
+    if (m_widget)
+        m_widget->SetListener(nullptr);
+}
+
+PictureButtonWidget& QtPictureButton::LiveWidget() const {
+    if (!m_widget)
+        throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
+    return *m_widget;
+}
+
+void QtPictureButton::SetListener(PictureButtonEvents* listener) {
+    if (m_widget)
+        m_widget->SetListener(listener);
+}
+
+void QtPictureButton::SetPictureFolder(std::string_view folder) {
+    m_folder = std::string(folder);
+}
+
+std::filesystem::path QtPictureButton::PicturePath(std::string_view fileName) const {
+    if (m_folder.empty())
+        return std::filesystem::path(fileName);
+    return std::filesystem::path(m_folder) / std::filesystem::path(fileName);
+}
+
+void QtPictureButton::SetBackgroundPicture(std::string_view fileName) {
+    PictureButtonWidget& widget = LiveWidget();
+    widget.SetBackground(fileName.empty() ? nullptr : PictureLoader::Load(PicturePath(fileName)));
+}
+
+void QtPictureButton::SetToolTipFontSize(std::int16_t size) {
+    LiveWidget().ToolTip().SetFontSize(size);
+}
+void QtPictureButton::SetToolTipForeColor(Colour colour) {
+    LiveWidget().ToolTip().SetForeColor(colour);
+}
+void QtPictureButton::SetToolTipBackColor(Colour colour) {
+    LiveWidget().ToolTip().SetBackColor(colour);
+}
+Colour QtPictureButton::ToolTipBackColor() const {
+    return LiveWidget().ToolTip().BackColor();
+}
+void QtPictureButton::SetToolTipSecondColor(Colour colour) {
+    LiveWidget().ToolTip().SetSecondColor(colour);
+}
+void QtPictureButton::SetToolTipTime(std::string_view delay) {
+    LiveWidget().ToolTip().SetDelay(delay);
+}
+
+void QtPictureButton::SetDisplaySetting(DisplaySetting which, std::int32_t value) {
+    m_displaySettings[static_cast<size_t>(which)] = value;
+}
+
+void QtPictureButton::SetWallpaper(const PicturePtr& picture, std::int16_t width, std::int16_t height,
+                                   std::int16_t& partWidth, std::int16_t& partHeight, std::int16_t mode) {
+    constexpr std::int16_t kUnderControl = 1;
+    LiveWidget().SetWallpaper(std::dynamic_pointer_cast<const QtPicture>(picture), QSize(width, height),
+                              QSize(partWidth, partHeight), mode == kUnderControl);
+}
+
+PictureButtonWidget::Button QtPictureButton::MakeButton(const ButtonSpec& spec) const {
+    PictureButtonWidget::Button button;
+    button.name = spec.name;
+    button.picture = PictureLoader::Load(PicturePath(spec.picture));
+    button.place = QPoint(spec.left, spec.top);
+    button.twoLooks = spec.twoLooks;
+    button.toolTip = spec.toolTip;
+    return button;
+}
+
+// Every line and every picture is checked before the shown buttons change.
+void QtPictureButton::LoadDescription(std::string& description) {
+    PictureButtonWidget& widget = LiveWidget();
+    std::vector<PictureButtonWidget::Button> buttons;
+    for (const ButtonSpec& spec : ButtonDescription::ParseText(description))
+        buttons.push_back(MakeButton(spec));
+    widget.ShowSet(kDescriptionSet, std::move(buttons));
+}
+
+void QtPictureButton::BeginButtonSet(std::string_view setName) {
+    LiveWidget().BeginSet(std::string(setName));
+}
+
+void QtPictureButton::AddButton(std::string_view name, std::string& definition) {
+    PictureButtonWidget& widget = LiveWidget();
+    widget.Add(MakeButton(ButtonDescription::ParseDefinition(name, definition)));
+}
+
+void QtPictureButton::SetButtonToolTip(std::string_view name, std::string& toolTip) {
+    LiveWidget().SetToolTip(name, toolTip);
+}
+
+void QtPictureButton::EndButtonSet(std::string_view setName) {
+    LiveWidget().EndSet(std::string(setName));
+}
+
+// Every state change repaints at once, so the redraw flag changes nothing here.
+void QtPictureButton::SetButtonState(std::string_view name, std::int16_t state, bool) {
+    LiveWidget().SetState(name, state);
+}
+
+} // namespace platform::qt

@@ -1,0 +1,114 @@
+#include "platform/qt/QtSurface.h"
+
+#include "core/Error.h"
+#include "platform/qt/QtFrameWindow.h"
+#include "platform/qt/TwipScale.h"
+#include "platform/qt/WidgetHandle.h"
+
+#include <QApplication>
+#include <utility>
+
+namespace platform::qt {
+
+namespace {
+
+FrameWidget& LiveFrame(const QtFrameWindow& frame) {
+    if (!frame.Widget())
+        throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
+    return *frame.Widget();
+}
+
+} // namespace
+
+QtSurface::QtSurface(QtFrameWindow& frame, std::string name)
+    : m_name(std::move(name)), m_frame(&LiveFrame(frame)),
+      m_widget(DeferredOwner<SurfaceWidget>::Make(&m_frame->ClientArea())) {
+    m_widget->setObjectName(QString::fromStdString(m_name));
+    m_widget->hide();
+    m_frame->AddSurface(this);
+}
+
+QtSurface::~QtSurface() {
+    if (m_frame)
+        m_frame->RemoveSurface(this);
+    if (m_widget)
+        m_widget->SetListener(nullptr);
+}
+
+void QtSurface::SetListener(SurfaceEvents* listener) {
+    if (m_widget)
+        m_widget->SetListener(listener);
+}
+
+void QtSurface::SetLeft(float twips) {
+    if (m_widget)
+        m_widget->move(TwipScale::ToPixelsX(twips), m_widget->y());
+}
+
+void QtSurface::SetTop(float twips) {
+    if (m_widget)
+        m_widget->move(m_widget->x(), TwipScale::ToPixelsY(twips));
+}
+
+float QtSurface::Left() const {
+    return m_widget ? TwipScale::FromPixelsX(m_widget->x()) : 0;
+}
+float QtSurface::Top() const {
+    return m_widget ? TwipScale::FromPixelsY(m_widget->y()) : 0;
+}
+float QtSurface::Width() const {
+    return m_widget ? TwipScale::FromPixelsX(m_widget->width()) : 0;
+}
+float QtSurface::Height() const {
+    return m_widget ? TwipScale::FromPixelsY(m_widget->height()) : 0;
+}
+
+void QtSurface::SetPixelSize(int width, int height) {
+    if (m_widget)
+        m_widget->resize(width, height);
+}
+
+void QtSurface::Show() {
+    if (!m_widget)
+        return;
+    m_widget->show();
+    m_widget->raise();
+}
+
+void QtSurface::Hide() {
+    if (m_widget)
+        m_widget->hide();
+}
+
+bool QtSurface::Visible() const {
+    return m_widget && !m_widget->isHidden();
+}
+
+void QtSurface::SetEnabled(bool enabled) {
+    if (m_widget)
+        m_widget->SetInputEnabled(enabled);
+}
+
+bool QtSurface::Enabled() const {
+    return m_widget && m_widget->InputEnabled();
+}
+
+void QtSurface::SetPicture(PicturePtr picture) {
+    if (m_widget)
+        m_widget->SetPicture(std::dynamic_pointer_cast<const QtPicture>(std::move(picture)));
+}
+
+std::string QtSurface::FocusedControlName() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (!m_widget || !focus || !m_widget->isAncestorOf(focus))
+        return {};
+    while (focus->parentWidget() != m_widget.get())
+        focus = focus->parentWidget();
+    return focus->objectName().toStdString();
+}
+
+WindowHandle QtSurface::Handle() const {
+    return WidgetHandle::Of(m_widget.get());
+}
+
+} // namespace platform::qt

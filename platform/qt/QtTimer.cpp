@@ -1,0 +1,39 @@
+#include "platform/qt/QtTimer.h"
+
+#include <utility>
+
+namespace platform::qt {
+
+QtTimer::QtTimer(std::string name, TimerEvents& listener)
+    : m_name(std::move(name)), m_timer(DeferredOwner<QTimer>::Make()) {
+    QObject::connect(m_timer.get(), &QTimer::timeout, &m_connections, [&listener] { listener.OnTimer(); });
+}
+
+QtTimer::~QtTimer() {
+    if (m_timer)
+        m_timer->stop();
+}
+
+void QtTimer::SetInterval(int milliseconds) {
+    m_interval = milliseconds;
+    Apply();
+}
+
+void QtTimer::SetEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    Apply();
+}
+
+void QtTimer::Apply() {
+    if (!m_timer)
+        return;
+    if (!m_enabled || m_interval <= 0) {
+        m_timer->stop();
+        return;
+    }
+    m_timer->start(m_interval);
+}
+
+} // namespace platform::qt

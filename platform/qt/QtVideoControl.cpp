@@ -1,0 +1,176 @@
+#include "platform/qt/QtVideoControl.h"
+
+#include "core/Error.h"
+
+#include <QAudioOutput>
+#include <QEventLoop>
+#include <QTimer>
+#include <QUrl>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int kLoadTimeoutMs = 10000;
+constexpr int kLengthTimeoutMs = 2000;
+
+bool Settled(const QMediaPlayer& player) {
+    const QMediaPlayer::MediaStatus status = player.mediaStatus();
+    return player.error() != QMediaPlayer::NoError || status == QMediaPlayer::LoadedMedia ||
+           status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::InvalidMedia;
+}
+
+bool Playable(const QMediaPlayer& player) {
+    return player.error() == QMediaPlayer::NoError && player.mediaStatus() != QMediaPlayer::InvalidMedia;
+}
+
+// Runs the user-interface events until the player reaches the condition or the time is up.
+void WaitUntil(QMediaPlayer& player, const std::function<bool()>& reached, int timeoutMs) {
+    if (reached())
+        return;
+    QEventLoop loop;
+    const auto check = [&] {
+        if (reached())
+            loop.quit();
+    };
+    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, check);
+    QObject::connect(&player, &QMediaPlayer::durationChanged, &loop, check);
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, check);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+core::Error CannotPlay(const std::string& path, const QMediaPlayer& player) {
+    std::string reason = player.errorString().toStdString();
+    if (reason.empty())
+        reason = "the format is not supported";
+    return core::Error(QtVideoControl::kCannotPlayMovie, "Cannot play back the file " + path + ": " + reason);
+}
+
+qint64 Milliseconds(double seconds) {
+    return static_cast<qint64>(std::llround(seconds * 1000.0));
+}
+
+} // namespace
+
+QtVideoControl::QtVideoControl(QWidget& surface, std::string name)
+    : QtControl(std::move(name)), m_widget(DeferredOwner<VideoWidget>::Make(&surface)),
+      m_player(DeferredOwner<QMediaPlayer>::Make()) {
+    m_widget->setObjectName(QString::fromStdString(Name()));
+    // The player owns its audio output, so the sound goes with it.
+    m_player->setAudioOutput(std::make_unique<QAudioOutput>(m_player.get()).release());
+    m_player->setVideoOutput(m_widget.get());
+    ConnectPlayer();
+    m_widget->show();
+}
+
+QtVideoControl::~QtVideoControl() {
+    m_listener = nullptr;
+    m_playing = false;
+    if (m_widget)
+        m_widget->SetListener(nullptr);
+    if (m_player)
+        m_player->stop();
+}
+
+void QtVideoControl::ConnectPlayer() {
+    QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, &m_connections,
+                     [this](QMediaPlayer::MediaStatus status) {
+                         if (status == QMediaPlayer::EndOfMedia)
+                             Finish();
+                     });
+    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, &m_connections, [this] { Finish(); });
+    QObject::connect(m_player.get(), &QMediaPlayer::positionChanged, &m_connections, [this](qint64 position) {
+        if (m_playing && m_endMilliseconds >= 0 && position >= m_endMilliseconds) {
+            m_player->pause();
+            Finish();
+        }
+    });
+}
+
+QMediaPlayer& QtVideoControl::LivePlayer() const {
+    if (!m_player)
+        throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
+    return *m_player;
+}
+
+void QtVideoControl::SetListener(VideoEvents* listener) {
+    m_listener = listener;
+    if (m_widget)
+        m_widget->SetListener(listener);
+}
+
+bool QtVideoControl::VideoReady() const {
+    return m_player && m_player->isAvailable();
+}
+
+void QtVideoControl::OpenMovie(std::string& path, double start) {
+    QMediaPlayer& player = LivePlayer();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
+    m_playing = false;
+    player.stop();
+    player.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    WaitForMedia();
+    if (!Playable(player))
+        throw CannotPlay(path, player);
+    if (start > 0)
+        player.setPosition(Milliseconds(start));
+}
+
+// The length is known a little after the movie has loaded.
+void QtVideoControl::WaitForMedia() {
+    QMediaPlayer& player = LivePlayer();
+    WaitUntil(
+        player, [&] { return Settled(player); }, kLoadTimeoutMs);
+    if (!Settled(player) || !Playable(player))
+        return;
+    WaitUntil(
+        player, [&] { return player.duration() > 0 || !Playable(player); }, kLengthTimeoutMs);
+}
+
+double QtVideoControl::MovieLength() const {
+    return m_player ? m_player->duration() / 1000.0 : 0.0;
+}
+
+// The third argument is accepted; the movie always plays in the control's own rectangle.
+void QtVideoControl::PlayMovie(double start, double& end, bool) {
+    QMediaPlayer& player = LivePlayer();
+    if (player.source().isEmpty())
+        throw core::Error(kCannotPlayMovie, "No movie is open");
+    const double length = MovieLength();
+    const bool beforeEnd = end > start && length > 0 && end < length;
+    m_endMilliseconds = beforeEnd ? Milliseconds(end) : -1;
+    player.setPosition(Milliseconds(start));
+    m_playing = true;
+    player.play();
+}
+
+void QtVideoControl::StopMovie() {
+    m_playing = false;
+    if (m_player)
+        m_player->stop();
+}
+
+void QtVideoControl::CloseMovie() {
+    m_playing = false;
+    if (!m_player)
+        return;
+    m_player->stop();
+    m_player->setSource(QUrl());
+}
+
+void QtVideoControl::Finish() {
+    if (!m_playing)
+        return;
+    m_playing = false;
+    if (m_listener)
+        m_listener->OnMovieDone();
+}
+
+} // namespace platform::qt
