@@ -27,7 +27,9 @@ namespace platform::system {
 class RegistryDocument {
 public:
     static constexpr size_t kMaxLineBytes = 1024 * 1024;
-    static constexpr size_t kMaxTextBytes = 64 * 1024 * 1024;
+    // A hostile file of the largest size, all tiny keys, takes about 300 MB while it is read: the limit keeps
+    // that bounded, and the registry of a course holds some kilobytes.
+    static constexpr size_t kMaxTextBytes = 16 * 1024 * 1024;
 
     // Throws core::Error kInvalidFileFormat naming sourceName and the line at the first fault.
     static RegistryDocument Parse(std::string_view text, std::string_view sourceName);
