@@ -113,7 +113,7 @@ void FakePictureButton::AddButton(std::string_view name, std::string& definition
 
 void FakePictureButton::SetButtonToolTip(std::string_view name, std::string& toolTip) {
     LogCall("SetButtonToolTip", name, toolTip);
-    if (Button* button = FindButton(name))
+    if (Button* button = MutableButton(name))
         button->ToolTip = toolTip;
 }
 
@@ -134,7 +134,7 @@ void FakePictureButton::EndButtonSet(std::string_view setName) {
 
 void FakePictureButton::SetButtonState(std::string_view name, std::int16_t state, bool redraw) {
     LogCall("SetButtonState", name, state, redraw);
-    if (Button* button = FindButton(name))
+    if (Button* button = MutableButton(name))
         button->State = state;
 }
 
@@ -152,7 +152,7 @@ const FakePictureButton::Button* FakePictureButton::FindButton(std::string_view 
     return nullptr;
 }
 
-FakePictureButton::Button* FakePictureButton::FindButton(std::string_view name) {
+FakePictureButton::Button* FakePictureButton::MutableButton(std::string_view name) {
     return const_cast<Button*>(std::as_const(*this).FindButton(name));
 }
 

@@ -103,7 +103,7 @@ public:
 
 private:
     ButtonSet& OpenSet();
-    Button* FindButton(std::string_view name);
+    Button* MutableButton(std::string_view name);
 
     PictureButtonEvents* m_listener = nullptr;
     Settings m_settings;
