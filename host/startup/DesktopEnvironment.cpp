@@ -1,5 +1,6 @@
 #include "host/startup/DesktopEnvironment.h"
 
+#include "core/Guard.h"
 #include "host/startup/RunSystemCheck.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/RegistryStore.h"
@@ -24,11 +25,20 @@ DesktopEnvironment::DesktopEnvironment(platform::Platform& ui, int argc, char** 
     : m_ui(ui), m_commandLine(JoinArguments(argc, argv)),
       m_components(platform::system::RegistryStore::Default(), ComponentContext{&ui}) {}
 
-std::filesystem::path DesktopEnvironment::ProgramFolder() const { return platform::system::ProgramFolder(); }
+std::filesystem::path DesktopEnvironment::ProgramFolder() const {
+    return platform::system::ProgramFolder();
+}
 
 bool DesktopEnvironment::ClaimSingleInstance() {
-    m_instanceLock = platform::system::SingleInstanceLock::Acquire("coursehost");
-    return m_instanceLock.has_value();
+    // A lock folder that cannot be used says nothing about a second copy: the learner is not kept out for it.
+    bool claimed = true;
+    core::Guard(
+        [&] {
+            claimed =
+                (m_instanceLock = platform::system::SingleInstanceLock::Acquire("coursehost")).has_value();
+        },
+        [](const core::Error&) {});
+    return claimed;
 }
 
 bool DesktopEnvironment::RunSystemCheck(const std::filesystem::path& scriptPath, bool debug, bool skipFix) {
