@@ -11,7 +11,8 @@ namespace host {
 
 class ComponentFactory;
 
-// What the start-up module takes from the process it runs in. The program gives the real one; tests give theirs.
+// What the start-up module takes from the process it runs in. The program gives the real one; tests give
+// theirs.
 class ProgramEnvironment {
 public:
     virtual ~ProgramEnvironment() = default;

@@ -40,7 +40,9 @@ void Main(ProgramEnvironment& environment) {
 
     // Options are words found anywhere in the command line, inside longer words too.
     const std::string commandLine = environment.CommandLine();
-    const auto given = [&commandLine](std::string_view option) { return core::ContainsNoCase(commandLine, option); };
+    const auto given = [&commandLine](std::string_view option) {
+        return core::ContainsNoCase(commandLine, option);
+    };
 
     g_bDebug = given("-debug");
     const bool skipFix = given("-skipfix");
@@ -108,8 +110,9 @@ void SetFontCharset(platform::Font& font) {
 }
 
 std::string VersionBoxText() {
-    const std::string version = std::to_string(VersionRecord::Major) + "." + std::to_string(VersionRecord::Minor) +
-                                "." + std::to_string(VersionRecord::Revision);
+    const std::string version = std::to_string(VersionRecord::Major) + "." +
+                                std::to_string(VersionRecord::Minor) + "." +
+                                std::to_string(VersionRecord::Revision);
     const std::string lines[] = {
         std::string("Company:\t\t") + VersionRecord::CompanyName,
         std::string("Product:\t\t") + VersionRecord::ProductName,
