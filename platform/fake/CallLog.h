@@ -14,49 +14,54 @@ namespace platform::fake {
 // the format below is kept stable.
 //
 // Three forms of line:
-//   <object>.<Method>(<arguments>)            a call on an object:  SSUnitTree.AddNode("", Child, "1.2",
-//   "2\tUnit two") <Method>(<arguments>)[ -> <result>]       a call on the platform: MessageBox("Zarvent",
-//   "text", YesNo, None) -> Yes <object>!<Event>(<arguments>)[ ignored]   an event that reached an object
-//   from outside the host, or its outcome:
-//                                             roseTabs!ButtonClick("Tutorial"), tmrExit!Timer(),
-//                                             frmMDIMain!Closed()
+//   <object>.<Method>(<arguments>)             a call on an object
+//   <Method>(<arguments>)[ -> <result>]        a call on the platform
+//   <object>!<Event>(<arguments>)[ ignored]    an event that reached an object from outside the host, or its
+//                                              outcome
+// for example
+//   SSUnitTree.AddNode("", Child, "1.2", "2\tUnit two")
+//   MessageBox("Zarvent", "text", YesNo, None) -> Yes
+//   roseTabs!ButtonClick("Tutorial")
 // <object> is the name the host gave the object; the frame window is "frmMDIMain". <Method> is the
 // interface's name of the call. Arguments are separated by ", " and written as:
-//   texts        "..." with \\ \" \r \n \t, and \xHH for other control characters, so every call is one line
-//   numbers      decimal; single and double precision in the shortest form that reads back the same: 11.25,
-//   8505 booleans     true, false colours      RGB(r,g,b); -1 (none) and other values outside 24 bits as the
-//   plain number enumerators  by name: Child, Last, YesNo, None, Hourglass, Maximised, Second pictures the
-//   file the picture was loaded from, quoted, or none fonts        {"Arial", 11.25, true, 1}: name, size,
-//   bold, character set
+//   texts        "..." with \\ \" \r \n \t, and \xHH for other control characters: every call is one line
+//   numbers      decimal; single and double precision in the shortest form that reads back the same
+//                (11.25, 8505, 0.5)
+//   booleans     true, false
+//   colours      RGB(r,g,b); -1 (none) and other values outside 24 bits as the plain number
+//   enumerators  by name: Child, Last, YesNo, None, Hourglass, Maximised, Second; a value outside the
+//                enumeration as its number
+//   pictures     the file the picture was loaded from, quoted, or none
+//   fonts        {"Arial", 11.25, true, 1}: name, size, bold, character set
 //
 // The platform's own lines:
-//   CreateFrameWindow()                     CreateSurface("frmMenu")
-//   CreateLabel("frmMenu", "lblMainMenu")   and likewise CreateTreeView, CreatePictureButton,
-//   CreateVideoControl,
-//                                           CreateSpeechRecognizer: the surface's name, then the object's
+//   CreateFrameWindow()
+//   CreateSurface("frmMenu")
+//   CreateLabel("frmMenu", "lblMainMenu")      the surface's name, then the control's; likewise
+//                                              CreateTreeView, CreatePictureButton, CreateVideoControl and
+//                                              CreateSpeechRecognizer
 //   CreateTimer("tmrExit")
-//   LoadPicture("/m/menu.bmp") -> 640x480   or -> Error 53 / -> Error 481 when it throws
-//   MessageBox("caption", "text", OK, Warning) -> OK            an answer the test queued
-//   MessageBox("caption", "text", OK, Warning) -> OK (unscripted)  no answer queued: the first button
-//   Pointer(Hourglass)                      SetPointer
-//   PointerPicture("/m/cursor.cur")         SetPointerPicture, or PointerPicture(none)
-//   ProcessEvents()                         once for a run of calls with nothing logged in between, so wait
-//   loops
-//                                           stay one line
+//   LoadPicture("/m/menu.bmp") -> 640x480      or -> Error 53, -> Error 481 when it throws
+//   MessageBox("c", "text", OK, Warning) -> OK                 an answer the test queued
+//   MessageBox("c", "text", OK, Warning) -> OK (unscripted)    none queued: the first button
+//   Pointer(Hourglass)                         SetPointer
+//   PointerPicture("/m/cursor.cur")            SetPointerPicture; PointerPicture(none) for no picture
+//   ProcessEvents()                            once for a run of calls with no other line between them, so a
+//                                              wait loop is one line
 //   Run()
 //   OpenDocument("/m/manual.pdf") -> true
-// An object's lines end with <object>.Destroy() when the host releases it.
+// An object's last line is <object>.Destroy(), when the host releases it.
 //
 // Events are logged as they arrive, before the host's handler runs, so the handler's calls follow them:
-//   frmMDIMain!Resize()  frmMDIMain!WindowState(Maximised)  frmMDIMain!CloseRequest()
-//   frmMDIMain!Closed()  frmMDIMain!CloseRefused()          the outcome of Close or of a close request
-//   frmMenu!Click()  frmMenu!MouseMove(x, y)  frmMenu!KeyDown(keyCode, shift)
-//   SSUnitTree!FocusGained()  !FocusLost()  !MouseDown(button, shift, x, y)  !MouseMove(...)  !MouseUp(...)
-//   SSUnitTree!NodeClick("1.2")  !Expand("1.2")  !Collapse("1.2")
-//   roseTabs!ButtonClick("Tutorial")  !ButtonEnter("Tutorial")  !ButtonLeave("Tutorial")
-//   roseTabs!ButtonClick("PrevButton") ignored    a button that is off, or whose set is not yet closed
-//   ctlVideo!MovieDone()  ctlVideo!VideoClick()
-//   tmrExit!Timer()       tmrExit!Timer() ignored (a disabled timer asked to tick)
+//   frmMDIMain!Resize()   frmMDIMain!WindowState(Maximised)   frmMDIMain!CloseRequest()
+//   frmMDIMain!Closed()   frmMDIMain!CloseRefused()           the outcome of Close or of a close request
+//   frmMenu!Click()   frmMenu!MouseMove(x, y)   frmMenu!KeyDown(keyCode, shift)
+//   SSUnitTree!FocusGained()   !FocusLost()   !MouseDown(button, shift, x, y)   !MouseMove(...) !MouseUp(...)
+//   SSUnitTree!NodeClick("1.2")   !Expand("1.2")   !Collapse("1.2")
+//   roseTabs!ButtonClick("Tutorial")   !ButtonEnter("Tutorial")   !ButtonLeave("Tutorial")
+//   rosBackground!ButtonClick("PrevButton") ignored     a button that is off, or whose set is not yet closed
+//   ctlVideo!MovieDone()   ctlVideo!VideoClick()
+//   tmrExit!Timer()   tmrExit!Timer() ignored           the second for a disabled timer asked to tick
 //
 // Reads (getters, HitTest, SelectedNode, VideoReady, MovieLength, ToolTipBackColor, CursorPos, ...) are not
 // logged.

@@ -25,13 +25,16 @@ namespace platform::fake {
 // CallLog.h).
 //
 // Screen: 1024 x 768 pixels unless set, 15 twips per pixel, the cursor at 0, 0 until set.
+//
 // Events: ProcessEvents runs the closures posted before it began (closures they post wait for the next call);
 // when none is waiting it first asks the idle handler, if any, for work. Run returns at once when no frame
 // window is visible; otherwise it runs posted closures, asking the idle handler whenever the queue is empty,
-// until no frame is visible or nothing is left to run, and returns 0. Message boxes take the answers queued
-// with QueueAnswer in order; with none queued they take the first button (OK, or Yes for YesNo) and are
-// recorded as unscripted. The objects it creates share its state, so they may be destroyed before or after
-// it.
+// until no frame is visible or nothing is left to run, and returns 0.
+//
+// Message boxes take the answers queued with QueueAnswer in order; with none queued they take the first
+// button (OK, or Yes for YesNo) and are recorded as unscripted.
+//
+// The objects it creates share its state, so they may be destroyed before or after it.
 class FakePlatform final : public Platform {
 public:
     struct MessageBoxRecord {
