@@ -1,4 +1,5 @@
 #include "CheckLibraryFixture.h"
+#include "plugins/TestPluginClass.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,7 @@
 // A component that registers itself the way installed components do: DllRegisterServer writes the path of
 // this very file as its class's InprocServer32 default value into the registry store.
 
+#include "TestPluginClass.h"
 #include "platform/system/FileVersionStamp.h"
 #include "platform/system/RegistryStore.h"
 
@@ -17,7 +18,7 @@ extern "C" __attribute__((visibility("default"))) int32_t DllRegisterServer() {
     }
     try {
         platform::system::RegistryStore::Default().WriteValue(std::string("HKEY_CLASSES_ROOT\\CLSID\\") +
-                                                                  PLUGIN_CLASS_ID + "\\InprocServer32",
+                                                                  TEST_PLUGIN_CLASS_ID + "\\InprocServer32",
                                                               "", self.dli_fname);
         return 0;
     } catch (...) {
