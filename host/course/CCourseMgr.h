@@ -29,7 +29,7 @@ class frmMDIMain;
 // Runs the course from start to end: start-up in Init, then only reactions to the main window's events and
 // the outside components' calls back, and the shutdown when the main window closes. Destroying it closes the
 // course and gives the learner's number separators back.
-class CCourseMgr : public ICourseMgrListen, private frmMDIMainEvents, private frmOpenCloseEvents {
+class CCourseMgr : public ICourseMgrListen, public frmMDIMainEvents, public frmOpenCloseEvents {
 public:
     CCourseMgr(platform::Platform& ui, ComponentFactory& components, std::filesystem::path programFolder);
     ~CCourseMgr();
@@ -67,7 +67,6 @@ public:
     std::string LessonNum() const override { return m_LessonNum; }
     std::string StudentName() const override;
 
-private:
     // Events of the main window.
     void Shutdown() override;
     void GetProgressFileName(std::string& filename) override;
@@ -84,6 +83,7 @@ private:
     // Event of the presentation window.
     void Finished() override;
 
+private:
     enum class DiscTest { Found, Cancelled, Failed };
 
     bool OpenCourseInformation();

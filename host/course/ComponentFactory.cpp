@@ -42,7 +42,8 @@ std::unique_ptr<Component> ComponentFactory::Create(std::string_view progId) {
 
 std::filesystem::path ComponentFactory::LibraryOf(std::string_view progId) const {
     const std::string root = "HKEY_CLASSES_ROOT\\";
-    const std::optional<std::string> classId = m_registry.ReadValue(root + std::string(progId) + "\\CLSID", "");
+    const std::optional<std::string> classId =
+        m_registry.ReadValue(root + std::string(progId) + "\\CLSID", "");
     if (!classId || classId->empty())
         ThrowCannotCreate(progId, "it is not registered");
     const std::optional<std::string> library =
@@ -59,7 +60,8 @@ const platform::system::DynamicLibrary& ComponentFactory::Load(const std::filesy
 }
 
 void ComponentFactory::ThrowMissingInterface(std::string_view progId) {
-    throw core::Error(13, "Component '" + std::string(progId) + "' does not offer the interface the host needs");
+    throw core::Error(13,
+                      "Component '" + std::string(progId) + "' does not offer the interface the host needs");
 }
 
 } // namespace host

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Text.h"
 #include "host/course/Component.h"
 #include "host/course/ComponentPlugin.h"
 #include "platform/system/DynamicLibrary.h"
 #include "platform/system/RegistryStore.h"
-#include "core/Text.h"
 
 #include <functional>
 #include <map>
@@ -27,8 +27,8 @@ public:
 
     void Inject(std::string progId, Creator creator);
 
-    // Raises core::Error 429 when the name is not registered, its library cannot be loaded, the library has no
-    // factory, or the factory makes nothing of that name.
+    // Raises core::Error 429 when the name is not registered, its library cannot be loaded, the library has
+    // no factory, or the factory makes nothing of that name.
     std::unique_ptr<Component> Create(std::string_view progId);
 
     // As Create, and also an error 13 when the component lacks the interface.

@@ -19,11 +19,13 @@ public:
     virtual void ShowMainMenu(const std::string& ObjID) = 0;
     virtual void ErrorNotify(const std::string& ObjID, std::int32_t ErrorCode, const std::string& msg) = 0;
     virtual void ConnectToResource(const core::Variant& Tool, const std::string& resalias) = 0;
-    virtual void QueryResource(const std::string& resalias, std::int32_t action, const core::Variant& msg) = 0;
+    virtual void QueryResource(const std::string& resalias, std::int32_t action,
+                               const core::Variant& msg) = 0;
     virtual void GetLastResPos(const std::string& resalias, core::Variant& Left, core::Variant& Top,
                                core::Variant& Width, core::Variant& Height) = 0;
-    virtual void LogLastResPos(const std::string& resalias, const core::Variant& Left, const core::Variant& Top,
-                               const core::Variant& Width, const core::Variant& Height) = 0;
+    virtual void LogLastResPos(const std::string& resalias, const core::Variant& Left,
+                               const core::Variant& Top, const core::Variant& Width,
+                               const core::Variant& Height) = 0;
     virtual std::int32_t MainHwnd() const = 0;
     virtual platform::FrameWindow* MainWin() const = 0;
     virtual std::string ID() const = 0;

@@ -7,14 +7,15 @@
 
 namespace host {
 
-// The course-information component, "InfoRequest.CInfoRequestor": where the course lives and what it contains.
-// The component offers two interfaces; the first holds the paths and the course's opening and closing, the
-// second the menu and tutorial configuration. One C++ class carries both, in that order.
+// The course-information component, "InfoRequest.CInfoRequestor": where the course lives and what it
+// contains. The component offers two interfaces; the first holds the paths and the course's opening and
+// closing, the second the menu and tutorial configuration. One C++ class carries both, in that order.
 class IInfoRequestor : public Component {
 public:
     static constexpr const char* kProgId = "InfoRequest.CInfoRequestor";
 
-    // A folder, ending with the path separator: ("MENU", "") menu, ("MENU", "PCX") pictures, ("MENU", "RES") resources.
+    // A folder, ending with the path separator: ("MENU", "") menu, ("MENU", "PCX") pictures, ("MENU", "RES")
+    // resources.
     virtual std::string GetPath(const std::string& area, const std::string& kind) = 0;
     // Root of the course disc, ending with the path separator.
     virtual std::string CDRoot() = 0;

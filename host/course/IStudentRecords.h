@@ -17,8 +17,8 @@ public:
     static constexpr const char* kLanProgId = "StudentRecLan.CStudentRecordsLan";
 
     virtual core::Variant Attach(ICourseMgrListen& listener, const std::string& ObjID) = 0;
-    virtual void GetResPos(const std::string& resalias, core::Variant& Left, core::Variant& Top, core::Variant& Width,
-                           core::Variant& Height) = 0;
+    virtual void GetResPos(const std::string& resalias, core::Variant& Left, core::Variant& Top,
+                           core::Variant& Width, core::Variant& Height) = 0;
     virtual void LogResPos(const std::string& resalias, const core::Variant& Left, const core::Variant& Top,
                            const core::Variant& Width, const core::Variant& Height) = 0;
     virtual std::string CurrentStudent() const = 0;

@@ -6,8 +6,13 @@ namespace host {
 
 namespace {
 
+// The blanks pad the value as it was read; a separator that is itself a blank (a space between thousands)
+// stays.
 std::string WithoutTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
+    const size_t end = text.find_last_not_of(' ');
+    if (end == std::string::npos)
+        return text;
+    text.erase(end + 1);
     return text;
 }
 
