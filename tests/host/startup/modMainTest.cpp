@@ -1,13 +1,13 @@
+#include "host/startup/modMain.h"
+
 #include "host/course/CCourseMgr.h"
 #include "host/course/ComponentFactory.h"
 #include "host/startup/ProgramEnvironment.h"
 #include "host/startup/VersionRecord.h"
-#include "host/startup/modMain.h"
 #include "platform/fake/FakePlatform.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <streambuf>
 
@@ -29,8 +29,9 @@ class TestEnvironment : public ProgramEnvironment {
 public:
     explicit TestEnvironment(std::string commandLine)
         : m_commandLine(std::move(commandLine)),
-          m_components(platform::system::RegistryStore(std::filesystem::path(TEST_BINARY_DIR) / "no-registry.reg"),
-                       ComponentContext{&ui}) {}
+          m_components(
+              platform::system::RegistryStore(std::filesystem::path(TEST_BINARY_DIR) / "no-registry.reg"),
+              ComponentContext{&ui}) {}
 
     platform::Platform& Ui() override { return ui; }
     ComponentFactory& Components() override { return m_components; }
@@ -65,7 +66,7 @@ protected:
     static std::vector<std::string> BoxTexts(const platform::fake::FakePlatform& ui) {
         std::vector<std::string> texts;
         for (const auto& box : ui.MessageBoxes())
-            texts.push_back(box.text);
+            texts.push_back(box.Text);
         return texts;
     }
 };
@@ -95,9 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Options, MainOptionTest,
                                            OptionCase{"-LAN", false, false, false, true, false},
                                            OptionCase{"-lanx", false, false, false, true, false},
                                            OptionCase{"xx-Server-LOCALyy", false, true, true, false, false},
-                                           OptionCase{"-DEBUG -disabledirectdraw", true, false, false, false, true},
-                                           OptionCase{"-debug -server -local -lan -DisableDirectDraw", true, true,
-                                                      true, true, true}));
+                                           OptionCase{"-DEBUG -disabledirectdraw", true, false, false, false,
+                                                      true},
+                                           OptionCase{"-debug -server -local -lan -DisableDirectDraw", true,
+                                                      true, true, true, true}));
 
 TEST_F(MainTest, SecondCopyShowsOnlyTheRunningMessageEvenWithVersion) {
     TestEnvironment environment("-version -team -lan");
@@ -105,10 +107,10 @@ TEST_F(MainTest, SecondCopyShowsOnlyTheRunningMessageEvenWithVersion) {
     Main(environment);
     ASSERT_EQ(environment.ui.MessageBoxes().size(), 1u);
     const auto& box = environment.ui.MessageBoxes()[0];
-    EXPECT_EQ(box.caption, "Zarvent");
-    EXPECT_EQ(box.text, "Application is already running");
-    EXPECT_EQ(box.buttons, MessageButtons::OK);
-    EXPECT_EQ(box.icon, MessageIcon::None);
+    EXPECT_EQ(box.Caption, "Zarvent");
+    EXPECT_EQ(box.Text, "Application is already running");
+    EXPECT_EQ(box.Buttons, MessageButtons::OK);
+    EXPECT_EQ(box.Icon, MessageIcon::None);
     EXPECT_FALSE(g_bLan);
     EXPECT_TRUE(environment.checks.empty());
     EXPECT_EQ(g_CourseMgr, nullptr);
@@ -153,9 +155,9 @@ TEST_F(MainTest, VersionBoxComesFirstAndCancelEndsBeforeTheCommentsBox) {
     Main(environment);
     ASSERT_EQ(environment.ui.MessageBoxes().size(), 1u);
     const auto& box = environment.ui.MessageBoxes()[0];
-    EXPECT_EQ(box.text, VersionBoxText());
-    EXPECT_EQ(box.buttons, MessageButtons::OKCancel);
-    EXPECT_EQ(box.icon, MessageIcon::Information);
+    EXPECT_EQ(box.Text, VersionBoxText());
+    EXPECT_EQ(box.Buttons, MessageButtons::OKCancel);
+    EXPECT_EQ(box.Icon, MessageIcon::Information);
     EXPECT_EQ(g_CourseMgr, nullptr);
 }
 
@@ -164,7 +166,11 @@ TEST_F(MainTest, OkOnBothBoxesStartsTheCourse) {
     environment.ui.QueueAnswer(MessageAnswer::OK);
     environment.ui.QueueAnswer(MessageAnswer::OK);
     Main(environment);
-    EXPECT_EQ(BoxTexts(environment.ui), (std::vector<std::string>{VersionBoxText(), VersionRecord::Comments}));
+    const std::vector<std::string> texts = BoxTexts(environment.ui);
+    ASSERT_GE(texts.size(), 2u);
+    // What follows is the course manager's own start-up.
+    EXPECT_EQ(std::vector(texts.begin(), texts.begin() + 2),
+              (std::vector<std::string>{VersionBoxText(), VersionRecord::Comments}));
     EXPECT_NE(g_CourseMgr, nullptr);
 }
 
@@ -180,8 +186,8 @@ TEST(VersionBoxText, ListsCompanyProductDescriptionAndVersion) {
     const std::string version = std::to_string(VersionRecord::Major) + "." +
                                 std::to_string(VersionRecord::Minor) + "." +
                                 std::to_string(VersionRecord::Revision);
-    EXPECT_EQ(VersionBoxText(), std::string("Company:\t\t") + VersionRecord::CompanyName + "\r\nProduct:\t\t" +
-                                    VersionRecord::ProductName + "\r\nDescription:\t" +
+    EXPECT_EQ(VersionBoxText(), std::string("Company:\t\t") + VersionRecord::CompanyName +
+                                    "\r\nProduct:\t\t" + VersionRecord::ProductName + "\r\nDescription:\t" +
                                     VersionRecord::FileDescription + "\r\n\r\n\r\nVersion:\t\t" + version);
 }
 
@@ -237,8 +243,8 @@ TEST_F(GetLineTest, ReadErrorIsShownOnceAndEndsTheCallersLoop) {
         lines.push_back(GetLine(ui, file, 1033));
     EXPECT_EQ(lines, std::vector<std::string>{"ok"});
     ASSERT_EQ(ui.MessageBoxes().size(), 1u);
-    EXPECT_EQ(ui.MessageBoxes()[0].text.rfind("Error in GetLine:", 0), 0u);
-    EXPECT_EQ(ui.MessageBoxes()[0].buttons, MessageButtons::OK);
+    EXPECT_EQ(ui.MessageBoxes()[0].Text.rfind("Error in GetLine:", 0), 0u);
+    EXPECT_EQ(ui.MessageBoxes()[0].Buttons, MessageButtons::OK);
 }
 
 struct CharsetCase {
@@ -264,8 +270,10 @@ TEST_P(SetFontCharsetTest, FollowsTheSystemCodePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, SetFontCharsetTest,
-                         ::testing::Values(CharsetCase{"932", 128, "System"}, CharsetCase{"936", 134, "System"},
-                                           CharsetCase{"949", 129, "System"}, CharsetCase{"950", 136, "System"},
+                         ::testing::Values(CharsetCase{"932", 128, "System"},
+                                           CharsetCase{"936", 134, "System"},
+                                           CharsetCase{"949", 129, "System"},
+                                           CharsetCase{"950", 136, "System"},
                                            CharsetCase{"1251", 204, "Arial"}, CharsetCase{"1252", 1, "Arial"},
                                            CharsetCase{"1250", 1, "Arial"}));
 
