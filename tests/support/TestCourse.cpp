@@ -120,6 +120,12 @@ constexpr const char* kToolbar =
     "Help,help.bmp,0,0\r\nCulture Tips,culture.bmp,40,0\r\nDictionary,dict.bmp,80,0\r\n"
     "Notes,notes.bmp,120,0\r\nProgressReport,report.bmp,160,0\r\n";
 
+constexpr const char* kProductConfig =
+    "[CONFIG]\r\nrootfilename = prod\r\nnumpages = 2\r\n"
+    "prev.left = 10\r\nprev.top = 440\r\nprev.picture = prev.bmp\r\n"
+    "next.left = 580\r\nnext.top = 440\r\nnext.picture = next.bmp\r\n"
+    "return.left = 300\r\nreturn.top = 440\r\nreturn.picture = return.bmp\r\n";
+
 constexpr const char* kPictures[] = {"menu.bmp",     "tutorial.bmp", "progress.bmp",  "userid.bmp",
                                      "products.bmp", "exit.bmp",     "unittree.bmp",  "lessontree.bmp",
                                      "manual.bmp",   "hand.bmp",     "introbkgd.bmp", "closebkgd.bmp",
@@ -147,7 +153,10 @@ TestCourse::TestCourse(fs::path root) : m_root(std::move(root)) {
         WriteFile(m_root / marker, "");
     WriteFile(m_root / "menu/res/menu.cfg", kMenuConfig);
     WriteFile(m_root / "menu/res/toolbar.def", kToolbar);
-    WriteFile(m_root / "menu/Product.cfg", "[CONFIG]\r\n");
+    WriteFile(m_root / "menu/Product.cfg", "[CONFIG]\r\ndirectory = 1\r\n");
+    WriteFile(m_root / "menu/pcx/Product/1/Product.cfg", kProductConfig);
+    for (const char* picture : {"prod.1.bmp", "prod.2.bmp", "prev.bmp", "next.bmp", "return.bmp"})
+        WriteFile(m_root / "menu/pcx/Product/1" / picture, "x");
     for (const char* picture : kPictures)
         WriteFile(m_root / "menu/pcx" / picture, "x");
     fs::create_directories(m_root / "students");

@@ -12,8 +12,9 @@ class ComponentScript;
 
 // A small course on disk for the tests, under one root folder:
 //   disc/            the course disc: marker ZARVENTLEVELTWO and the unit disc markers CD1 and CD5
-//   menu/            the catalogue's first Product.cfg (no product: the catalogue has nothing to show)
-//   menu/pcx/        every picture menu.cfg names, and the presentations' backgrounds and movies
+//   menu/            the catalogue's first Product.cfg, naming product 1
+//   menu/pcx/        every picture menu.cfg names, the presentations' backgrounds and movies, and in
+//                    Product/1/ a catalogue of two pages with previous, next and return buttons
 //   menu/res/        a complete menu.cfg and the toolbar description
 //   students/        one folder per student
 // Units 1 "Greetings" (lesson 2.1.1.1 with two tools) and 5 "Travel" (lesson 2.5.1.3 with three tools).
