@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace shapekit {
 
 namespace {
@@ -15,23 +19,53 @@ std::uint8_t CappedSum(std::uint8_t value, std::uint8_t add) {
 ColourRange::ColourRange(Colour low, Colour tolerance)
     : low_(low), high_(CappedSum(low.Red(), tolerance.Red()), CappedSum(low.Green(), tolerance.Green()),
                        CappedSum(low.Blue(), tolerance.Blue())),
-      redLow_(low_.Red()), greenLow_(low_.Green()), blueLow_(low_.Blue()), redSpan_(high_.Red() - low_.Red()),
-      greenSpan_(high_.Green() - low_.Green()), blueSpan_(high_.Blue() - low_.Blue()) {}
+      lowPixel_(low_.Pixel32()), highPixel_(high_.Pixel32() | 0xFF000000) {}
 
 bool ColourRange::Contains(std::uint32_t pixel) const {
-    return ((pixel >> 16 & 0xFF) - redLow_) <= redSpan_ && ((pixel >> 8 & 0xFF) - greenLow_) <= greenSpan_ &&
-           ((pixel & 0xFF) - blueLow_) <= blueSpan_;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t component = pixel >> shift & 0xFF;
+        if (component < (lowPixel_ >> shift & 0xFF) || component > (highPixel_ >> shift & 0xFF)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-// Written without early exits so that the compiler can run it over several pixels at once.
+// Sixteen pixels at a time where the processor has SSE2 (every x86-64 does), one by one for the rest.
 void ColourRange::MarkOpaque(const std::uint32_t* pixels, int count, std::uint8_t* opaque) const {
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t pixel = pixels[i];
-        const bool inside = (((pixel >> 16 & 0xFF) - redLow_) <= redSpan_) &
-                            (((pixel >> 8 & 0xFF) - greenLow_) <= greenSpan_) &
-                            (((pixel & 0xFF) - blueLow_) <= blueSpan_);
-        opaque[i] = static_cast<std::uint8_t>(!inside);
+    int i = 0;
+#if defined(__SSE2__)
+    i = MarkOpaqueSse2(pixels, count, opaque);
+#endif
+    for (; i < count; ++i) {
+        opaque[i] = static_cast<std::uint8_t>(!Contains(pixels[i]));
     }
 }
+
+#if defined(__SSE2__)
+// Each byte is compared with its own ends (the unused high byte spans everything); a pixel is inside when all
+// four of its bytes are. The 32-bit lanes of four vectors then pack down to sixteen bytes.
+int ColourRange::MarkOpaqueSse2(const std::uint32_t* pixels, int count, std::uint8_t* opaque) const {
+    const __m128i low = _mm_set1_epi32(static_cast<int>(lowPixel_));
+    const __m128i high = _mm_set1_epi32(static_cast<int>(highPixel_));
+    const __m128i ones = _mm_set1_epi8(1);
+    const __m128i all = _mm_set1_epi32(-1);
+    auto inside = [&](const std::uint32_t* four) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+        const __m128i aboveLow = _mm_cmpeq_epi8(_mm_max_epu8(bytes, low), bytes);
+        const __m128i belowHigh = _mm_cmpeq_epi8(_mm_min_epu8(bytes, high), bytes);
+        return _mm_cmpeq_epi32(_mm_and_si128(aboveLow, belowHigh), all);
+    };
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i first = _mm_packs_epi32(inside(pixels + i), inside(pixels + i + 4));
+        const __m128i second = _mm_packs_epi32(inside(pixels + i + 8), inside(pixels + i + 12));
+        // Inside lanes are -1, so adding 1 leaves 0 for them and 1 for the others.
+        const __m128i flags = _mm_add_epi8(_mm_packs_epi16(first, second), ones);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(opaque + i), flags);
+    }
+    return i;
+}
+#endif
 
 } // namespace shapekit

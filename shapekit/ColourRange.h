@@ -20,11 +20,14 @@ public:
     void MarkOpaque(const std::uint32_t* pixels, int count, std::uint8_t* opaque) const;
 
 private:
+    // Marks what it can in whole vectors and returns how many pixels that was.
+    int MarkOpaqueSse2(const std::uint32_t* pixels, int count, std::uint8_t* opaque) const;
+
     Colour low_;
     Colour high_;
-    // Per component: pixel - low, taken unsigned, is at most high - low exactly when the pixel is inside.
-    std::uint32_t redLow_, greenLow_, blueLow_;
-    std::uint32_t redSpan_, greenSpan_, blueSpan_;
+    // The ends as 32-bit pixels, the unused high byte spanning everything.
+    std::uint32_t lowPixel_;
+    std::uint32_t highPixel_;
 };
 
 } // namespace shapekit

@@ -12,8 +12,8 @@
 namespace shapekit {
 
 // The region of one frame of a bitmap picture; see PictureToRegion in shapekit.h. Every pixel of the frame
-// that the picture's bitmap does not cover (a frame beyond the frame count, or a picture reporting more
-// pixels than its bitmap has) counts as transparent.
+// outside the picture or its bitmap (a frame beyond the frame count, or a picture reporting more pixels than
+// its bitmap has) counts as transparent.
 std::optional<Region> PictureToRegion(SkPicture** reference, Colour transparent, std::int32_t frameCount,
                                       std::int32_t frameNumber, ScreenDpi dpi, Allocator& allocator);
 

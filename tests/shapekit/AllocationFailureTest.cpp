@@ -30,7 +30,7 @@ TEST(ShapekitPictureToRegion, EveryRefusedAllocationGivesNothingAndLeavesNothing
     const auto whole = PictureToRegion(&reference, Colour(255, 0, 255), 0, 0, ScreenDpi(), counting);
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->RectangleCount(), 300);
-    // Frame, 32-bit image, rectangle buffer and its two growths.
+    // The band of 32-bit image, the one-pixel bitmap, the rectangle buffer and its two growths.
     ASSERT_EQ(counting.Requests(), 5);
     EXPECT_EQ(counting.Outstanding(), 0u);
 

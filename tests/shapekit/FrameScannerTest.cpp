@@ -1,3 +1,5 @@
+#include "shapekit/FrameScanner.h"
+
 #include "CountingAllocator.h"
 #include "shapekit/RegionFromBitmap.h"
 #include "shapekit/SystemAllocator.h"
@@ -49,19 +51,20 @@ Bitmap Rgb32(int width, int height, Colour fill) {
     return std::move(*bitmap);
 }
 
-TEST(ShapekitScanBitmap, OpaqueBitmapGivesOneRectanglePerRowAndRowZeroFromXOne) {
+TEST(ShapekitFrameScanner, OpaqueBitmapGivesOneRectanglePerRowAndRowZeroFromXOne) {
     Bitmap bitmap = Rgb32(7, 4, Colour(1, 2, 3));
     RecordingSink sink;
-    ASSERT_TRUE(ScanBitmap(&bitmap, kMagenta, kTransparentTolerance, SystemAllocator::Instance(), sink));
+    ASSERT_TRUE(FrameScanner::Scan(BitmapFrame::Whole(bitmap), kMagenta, kTransparentTolerance,
+                                   SystemAllocator::Instance(), sink));
     ASSERT_EQ(sink.batches.size(), 1u);
     const std::vector<pixman_box32_t> expected{{1, 0, 7, 1}, {0, 1, 7, 2}, {0, 2, 7, 3}, {0, 3, 7, 4}};
     EXPECT_EQ(sink.batches[0].rectangles, expected);
     EXPECT_EQ(sink.batches[0].bounds, (pixman_box32_t{0, 0, 7, 4}));
-    EXPECT_EQ(bitmap.PixelAt(0, 0), kMagenta) << "the corner holds the transparent colour";
+    EXPECT_EQ(bitmap.PixelAt(0, 0), Colour(1, 2, 3)) << "the bitmap is only read";
 }
 
 // 40 runs a row: 2000 after 50 rows and again after 100, so the last flush finds the buffer empty.
-TEST(ShapekitScanBitmap, FlushesEvery2000RectanglesAndOnceMoreAtTheEnd) {
+TEST(ShapekitFrameScanner, FlushesEvery2000RectanglesAndOnceMoreAtTheEnd) {
     Bitmap bitmap = Rgb32(80, 100, kMagenta);
     for (int y = 0; y < 100; ++y) {
         for (int x = 1; x < 80; x += 2) {
@@ -69,7 +72,8 @@ TEST(ShapekitScanBitmap, FlushesEvery2000RectanglesAndOnceMoreAtTheEnd) {
         }
     }
     RecordingSink sink;
-    ASSERT_TRUE(ScanBitmap(&bitmap, kMagenta, kTransparentTolerance, SystemAllocator::Instance(), sink));
+    ASSERT_TRUE(FrameScanner::Scan(BitmapFrame::Whole(bitmap), kMagenta, kTransparentTolerance,
+                                   SystemAllocator::Instance(), sink));
     ASSERT_EQ(sink.batches.size(), 3u);
     EXPECT_EQ(sink.batches[0].rectangles.size(), 2000u);
     EXPECT_EQ(sink.batches[0].capacity, 2000);
@@ -80,16 +84,17 @@ TEST(ShapekitScanBitmap, FlushesEvery2000RectanglesAndOnceMoreAtTheEnd) {
     EXPECT_EQ(sink.batches[2].bounds, (pixman_box32_t{2147483647, 2147483647, 0, 0}));
 }
 
-TEST(ShapekitScanBitmap, TransparentBitmapGivesOneEmptyBatch) {
+TEST(ShapekitFrameScanner, TransparentBitmapGivesOneEmptyBatch) {
     Bitmap bitmap = Rgb32(5, 5, kMagenta);
     RecordingSink sink;
-    ASSERT_TRUE(ScanBitmap(&bitmap, kMagenta, kTransparentTolerance, SystemAllocator::Instance(), sink));
+    ASSERT_TRUE(FrameScanner::Scan(BitmapFrame::Whole(bitmap), kMagenta, kTransparentTolerance,
+                                   SystemAllocator::Instance(), sink));
     ASSERT_EQ(sink.batches.size(), 1u);
     EXPECT_TRUE(sink.batches[0].rectangles.empty());
 }
 
 // Runs longer than the scanner's chunk of pixels, starting and ending on either side of chunk edges.
-TEST(ShapekitScanBitmap, RunsAreTheSameWhereverTheyStartAndEnd) {
+TEST(ShapekitFrameScanner, RunsAreTheSameWhereverTheyStartAndEnd) {
     std::mt19937 random(7);
     Bitmap bitmap = Rgb32(1500, 20, kMagenta);
     std::vector<pixman_box32_t> expected;
@@ -115,7 +120,8 @@ TEST(ShapekitScanBitmap, RunsAreTheSameWhereverTheyStartAndEnd) {
         }
     }
     RecordingSink sink;
-    ASSERT_TRUE(ScanBitmap(&bitmap, kMagenta, kTransparentTolerance, SystemAllocator::Instance(), sink));
+    ASSERT_TRUE(FrameScanner::Scan(BitmapFrame::Whole(bitmap), kMagenta, kTransparentTolerance,
+                                   SystemAllocator::Instance(), sink));
     EXPECT_EQ(sink.All(), expected);
 }
 
@@ -130,7 +136,8 @@ TEST(ShapekitRegionFromBitmap, ManyBatchesGiveTheSameRegionAsOne) {
         }
     }
     RecordingSink sink;
-    ASSERT_TRUE(ScanBitmap(&bitmap, kMagenta, kTransparentTolerance, SystemAllocator::Instance(), sink));
+    ASSERT_TRUE(FrameScanner::Scan(BitmapFrame::Whole(bitmap), kMagenta, kTransparentTolerance,
+                                   SystemAllocator::Instance(), sink));
     ASSERT_GE(sink.batches.size(), 3u);
     const std::vector<pixman_box32_t> all = sink.All();
     const auto single = Region::FromRectangles(all.data(), static_cast<int>(all.size()));

@@ -139,6 +139,20 @@ TEST_F(ShapekitPictureObjectTest, PixelsThePicturesBitmapDoesNotHaveAreTranspare
     EXPECT_EQ(RegionMask(region.get(), 96, 96), expected);
 }
 
+// The picture is 10 x 4 pixels over a 10 x 10 bitmap: frames beyond the second read none of the bitmap's
+// rows 4 to 9, which are not part of the picture.
+TEST_F(ShapekitPictureObjectTest, FrameBeyondTheFrameCountReadsNothingBelowThePicture) {
+    CallerPicture picture{{&kCallerTable}, opaqueBitmap_.get(), 265, 106, SK_PICTURE_BITMAP};
+    SkPicture* reference = &picture.base;
+    const RegionPtr second(PictureToRegion(&reference, kMagenta, 2, 2));
+    std::vector<std::uint8_t> allButCorner(20, 1);
+    allButCorner[0] = 0;
+    EXPECT_EQ(RegionMask(second.get(), 10, 2), allButCorner);
+    const RegionPtr third(PictureToRegion(&reference, kMagenta, 2, 3));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(SkGetRegionRectCount(third.get()), 0);
+}
+
 TEST_F(ShapekitPictureObjectTest, OwnPictureReportsTheBitmapsSizeAtTheDpiItWasMadeAt) {
     ASSERT_EQ(SkSetScreenDpi(120, 72), 1);
     std::unique_ptr<SkPicture, PictureDeleter> picture(SkCreatePicture(opaqueBitmap_.get()));

@@ -1,0 +1,84 @@
+#include "shapekit/FrameScanner.h"
+
+#include "shapekit/ColourRange.h"
+#include "shapekit/RectangleBuffer.h"
+#include "shapekit/SurfaceSelection.h"
+
+#include <algorithm>
+
+namespace shapekit {
+
+bool FrameScanner::Scan(const BitmapFrame& frame, Colour transparent, Colour tolerance, Allocator& allocator,
+                        BatchSink& sink) {
+    if (!frame.bitmap || frame.width <= 0 || frame.height <= 0) {
+        return false;
+    }
+    const int bandRows = std::clamp(kBandBytes / 4 / frame.width, 1, frame.height);
+    auto image = Image32::Create(allocator, frame.width, bandRows);
+    if (!image) {
+        return false;
+    }
+    const auto low = Normalised(*frame.bitmap, *image, transparent, allocator);
+    if (!low) {
+        return false;
+    }
+    auto buffer = RectangleBuffer::Create(allocator);
+    if (!buffer) {
+        return false;
+    }
+    const ColourRange range(*low, tolerance);
+    RunScanner scanner(range, *buffer, sink);
+    return FrameScanner(frame, *image, *low, scanner).Run();
+}
+
+FrameScanner::FrameScanner(const BitmapFrame& frame, Image32& image, Colour low, RunScanner& scanner)
+    : frame_(frame), image_(image), low_(low), scanner_(scanner),
+      readable_(std::clamp(std::min(frame.rows, frame.bitmap->Height() - frame.top), 0, frame.height)) {}
+
+std::optional<Colour> FrameScanner::Normalised(const Bitmap& model, Image32& image, Colour transparent,
+                                               Allocator& allocator) {
+    auto pixel = Bitmap::CreateCompatible(allocator, model, 1, 1);
+    if (!pixel) {
+        return std::nullopt;
+    }
+    MemorySurface pixelSurface;
+    MemorySurface imageSurface;
+    SurfaceSelection pixelSelected(pixelSurface, *pixel);
+    SurfaceSelection imageSelected(imageSurface, image.AsBitmap());
+    pixelSurface.SetPixel(0, 0, transparent);
+    imageSurface.CopyFrom(0, 0, 1, 1, pixelSurface, 0, 0);
+    return imageSurface.PixelAt(0, 0);
+}
+
+bool FrameScanner::Run() {
+    MemorySurface imageSurface;
+    MemorySurface bitmapSurface;
+    SurfaceSelection imageSelected(imageSurface, image_.AsBitmap());
+    SurfaceSelection bitmapSelected(bitmapSurface, *frame_.bitmap);
+    for (int band = 0; band < frame_.height; band += image_.Height()) {
+        const int rows = std::min(image_.Height(), frame_.height - band);
+        LoadBand(imageSurface, bitmapSurface, band, rows);
+        for (int row = 0; row < rows; ++row) {
+            if (!scanner_.ScanRow(image_.RowPixels(row), frame_.width, band + row)) {
+                return false;
+            }
+        }
+    }
+    return scanner_.Finish();
+}
+
+// The band is filled first only where the bitmap does not cover it, which is rare.
+void FrameScanner::LoadBand(MemorySurface& imageSurface, MemorySurface& bitmapSurface, int band, int rows) {
+    const int copied = std::clamp(readable_ - band, 0, rows);
+    if (copied < rows || frame_.width > frame_.bitmap->Width()) {
+        image_.AsBitmap().Fill(low_);
+    }
+    if (copied > 0) {
+        imageSurface.CopyFrom(0, 0, frame_.width, copied, bitmapSurface, 0, frame_.top + band);
+    }
+    if (band == 0) {
+        imageSurface.SetPixel(0, 0, low_);
+    }
+}
+
+} // namespace shapekit
