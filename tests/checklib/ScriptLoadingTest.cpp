@@ -194,5 +194,17 @@ TEST_F(ScriptFileTest, ReturnedLinesCarryTheirByteLengthBeforeTheText) {
     Exports().OVFreeString(nullptr);
 }
 
+TEST_F(ScriptFileTest, PathsInTheSystemCodePageNameTheFilesOnDisk) {
+    // Code page 1252 text: "\xE9" is the letter that UTF-8 file names write as "\xC3\xA9".
+    WriteVersioned("caf\xC3\xA9/b\xC3\xA9t\xC3\xA9.so", {1, 0, 0, 0});
+    WriteFile("scripts/\xC3\xA9t\xC3\xA9.chk", "[1]\nb\xE9t\xE9.so\n1.0\n$here$caf\xE9\n");
+    SetVar("here", Folder().string());
+    const auto script = Folder().string() + "/scripts/\xE9t\xE9.chk";
+    ASSERT_EQ(Exports().LoadScriptFile(script.c_str()), 1);
+    EXPECT_EQ(Line(1, 0, 0), "b\xE9t\xE9.so");
+    EXPECT_EQ(Exports().ProcessScript(0), 1);
+    EXPECT_EQ(LastError(), kCleared);
+}
+
 } // namespace
 } // namespace checklib
