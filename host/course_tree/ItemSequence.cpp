@@ -20,7 +20,7 @@ int Descends(const ItemSequence::Entry* left, const ItemSequence::Entry* right) 
 
 const ItemSequence::Entry& ItemSequence::At(size_t position) const {
     const Place place = Locate(position);
-    return m_blocks[place.block][place.offset];
+    return m_blocks[place.block].entries[place.offset];
 }
 
 ItemSequence::Place ItemSequence::Locate(size_t position) const {
@@ -58,18 +58,29 @@ void ItemSequence::AddToBlockSize(size_t block, int64_t delta) {
 void ItemSequence::RebuildBlockSizes() {
     m_blockSizes.assign(m_blocks.size() + 1, 0);
     for (size_t block = 0; block < m_blocks.size(); ++block) {
-        AddToBlockSize(block, static_cast<int64_t>(m_blocks[block].size()));
+        AddToBlockSize(block, static_cast<int64_t>(m_blocks[block].entries.size()));
+    }
+}
+
+void ItemSequence::RecomputeMin(Block& block) {
+    block.min = block.entries.front().key;
+    for (const Entry& entry : block.entries) {
+        if (entry.key < block.min) {
+            block.min = entry.key;
+        }
     }
 }
 
 void ItemSequence::SplitIfFull(size_t block) {
-    if (m_blocks[block].size() <= kMaxBlockSize) {
+    std::vector<Entry>& full = m_blocks[block].entries;
+    if (full.size() <= kMaxBlockSize) {
         return;
     }
-    std::vector<Entry>& full = m_blocks[block];
     const auto middle = full.begin() + static_cast<std::ptrdiff_t>(full.size() / 2);
-    std::vector<Entry> upper(std::make_move_iterator(middle), std::make_move_iterator(full.end()));
+    Block upper{std::vector<Entry>(std::make_move_iterator(middle), std::make_move_iterator(full.end())), {}};
     full.erase(middle, full.end());
+    RecomputeMin(m_blocks[block]);
+    RecomputeMin(upper);
     m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
     RebuildBlockSizes();
 }
@@ -81,15 +92,18 @@ void ItemSequence::InsertAfter(size_t position, Entry entry) {
     m_descents -= static_cast<size_t>(Descends(previous, next));
 
     if (m_blocks.empty()) {
-        m_blocks.emplace_back();
+        m_blocks.push_back(Block{{}, entry.key});
         RebuildBlockSizes();
     }
-    Place place{m_blocks.size() - 1, m_blocks.back().size()};
+    Place place{m_blocks.size() - 1, m_blocks.back().entries.size()};
     if (position < m_count) {
         place = Locate(position + 1);
     }
-    std::vector<Entry>& block = m_blocks[place.block];
-    block.insert(block.begin() + static_cast<std::ptrdiff_t>(place.offset), std::move(entry));
+    Block& block = m_blocks[place.block];
+    if (entry.key < block.min) {
+        block.min = entry.key;
+    }
+    block.entries.insert(block.entries.begin() + static_cast<std::ptrdiff_t>(place.offset), std::move(entry));
     AddToBlockSize(place.block, 1);
     ++m_count;
     SplitIfFull(place.block);
@@ -97,8 +111,8 @@ void ItemSequence::InsertAfter(size_t position, Entry entry) {
 
 void ItemSequence::Rekey(const CourseItem& item, SortKey key) {
     size_t position = 0;
-    for (std::vector<Entry>& block : m_blocks) {
-        for (Entry& entry : block) {
+    for (Block& block : m_blocks) {
+        for (Entry& entry : block.entries) {
             ++position;
             if (entry.item.get() != &item) {
                 continue;
@@ -108,6 +122,7 @@ void ItemSequence::Rekey(const CourseItem& item, SortKey key) {
             m_descents -= static_cast<size_t>(Descends(previous, &entry) + Descends(&entry, next));
             entry.key = key;
             m_descents += static_cast<size_t>(Descends(previous, &entry) + Descends(&entry, next));
+            RecomputeMin(block);
             return;
         }
     }
@@ -119,20 +134,24 @@ size_t ItemSequence::LastPositionBefore(const SortKey& key) const {
 
 size_t ItemSequence::BinarySearch(const SortKey& key) const {
     const auto block = std::partition_point(m_blocks.begin(), m_blocks.end(),
-                                            [&](const std::vector<Entry>& b) { return b.back().key < key; });
+                                            [&](const Block& b) { return b.entries.back().key < key; });
     if (block == m_blocks.end()) {
         return m_count;
     }
-    const auto inside = std::partition_point(block->begin(), block->end(),
+    const auto inside = std::partition_point(block->entries.begin(), block->entries.end(),
                                              [&](const Entry& entry) { return entry.key < key; });
     return ItemsBefore(static_cast<size_t>(block - m_blocks.begin())) +
-           static_cast<size_t>(inside - block->begin());
+           static_cast<size_t>(inside - block->entries.begin());
 }
 
 size_t ItemSequence::Walk(const SortKey& key) const {
     size_t position = m_count;
     for (auto block = m_blocks.rbegin(); block != m_blocks.rend(); ++block) {
-        for (auto entry = block->rbegin(); entry != block->rend(); ++entry) {
+        if (!(block->min < key)) {
+            position -= block->entries.size();
+            continue;
+        }
+        for (auto entry = block->entries.rbegin(); entry != block->entries.rend(); ++entry) {
             if (entry->key < key) {
                 return position;
             }

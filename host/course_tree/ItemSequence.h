@@ -36,12 +36,12 @@ public:
     void Rekey(const CourseItem& item, SortKey key);
 
     // The last position whose key is smaller than key, 0 when none: binary search while sorted, else a walk
-    // from the end.
+    // from the end that passes over every block whose smallest key is not smaller.
     size_t LastPositionBefore(const SortKey& key) const;
 
     template <class Visit> void ForEach(Visit&& visit) const {
-        for (const std::vector<Entry>& block : m_blocks) {
-            for (const Entry& entry : block) {
+        for (const Block& block : m_blocks) {
+            for (const Entry& entry : block.entries) {
                 if (!visit(*entry.item)) {
                     return;
                 }
@@ -50,6 +50,10 @@ public:
     }
 
 private:
+    struct Block {
+        std::vector<Entry> entries;
+        SortKey min;
+    };
     struct Place {
         size_t block;
         size_t offset;
@@ -59,10 +63,11 @@ private:
     void AddToBlockSize(size_t block, int64_t delta);
     void RebuildBlockSizes();
     void SplitIfFull(size_t block);
+    static void RecomputeMin(Block& block);
     size_t BinarySearch(const SortKey& key) const;
     size_t Walk(const SortKey& key) const;
 
-    std::vector<std::vector<Entry>> m_blocks;
+    std::vector<Block> m_blocks;
     std::vector<int64_t> m_blockSizes; // Fenwick tree, 1-based over the blocks
     size_t m_count = 0;
     size_t m_descents = 0;
