@@ -76,10 +76,11 @@ InstallDiagnosis::Row InstallDiagnosis::CheckItem(int32_t section, int32_t item)
     if (passed) {
         row.verdict = "passed";
     } else if (m_options.fix && section == kComponents) {
-        // The code stays the one of the check, which says what the repair was for.
-        row.verdict = ProcessSectionItem(section, item, 1) != 0 ? "fixed" : "UNFIXABLE";
-        if (row.verdict == "fixed") {
-            row.code = "CHK_OK";
+        // A failed repair keeps the check's own code: the repair's code would only say "unfixable".
+        const bool fixed = ProcessSectionItem(section, item, 1) != 0;
+        row.verdict = fixed ? "fixed" : "UNFIXABLE";
+        if (fixed) {
+            row.code = CodeName(CHK_OK);
         }
     } else {
         row.verdict = "FAILED";
