@@ -95,6 +95,15 @@ TEST_F(OvchkTest, FixLetsTheComponentRegisterItselfAndAllPassingExitsWithZero) {
     EXPECT_EQ(Registered(TEST_PLUGIN_CLASS_ID), m_component.string());
 }
 
+TEST_F(OvchkTest, AFailedRepairKeepsTheCodeOfTheCheck) {
+    CopyPlugin("CkFailing", "shared/components/c.so");
+    WriteFile("ZVsys.chk", "[0]\nc.so\n" TEST_PLUGIN_CLASS_ID "\n>=1.0.0.0\n$shared$components\n");
+    const auto outcome = Run("ZVsys.chk --fix " + Shared());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.rows, (std::vector<Tokens>{
+                                kHeader, {"0", "0", "c.so", "UNFIXABLE", "CHK_NOT_REGISTERED", "-", "-"}}));
+}
+
 TEST_F(OvchkTest, ReportsAScriptThatDoesNotLoad) {
     EXPECT_EQ(Run("missing.chk").rows, (std::vector<Tokens>{{"missing.chk:", "CHK_NO_SCRIPT"}}));
     EXPECT_EQ(Run("missing.chk").status, 1);
