@@ -20,7 +20,7 @@ namespace host {
 // The course's home screen: a 640 x 480 surface in the main window with caption labels, the unit and lesson
 // trees, the exit button, the tab column and the resource toolbar. It lays itself out from "menu.cfg", owns
 // the course tree, and names what the learner asked for to the main window through its events.
-class frmMenu : private CourseTreeEvents, private platform::SurfaceEvents {
+class frmMenu final : private CourseTreeEvents, private platform::SurfaceEvents {
 public:
     frmMenu(platform::Platform& ui, platform::FrameWindow& frame, frmMenuEvents& listener);
     ~frmMenu();

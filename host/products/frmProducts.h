@@ -13,7 +13,7 @@ namespace host {
 
 // The catalogue of further language products: full-window page pictures with previous, next and return
 // buttons, drawn by one picture-button control covering the window and configured by two "Product.cfg" files.
-class frmProducts : private platform::PictureButtonEvents {
+class frmProducts final : private platform::PictureButtonEvents {
 public:
     frmProducts(platform::Platform& ui, platform::FrameWindow& frame, frmProductsEvents& listener);
     ~frmProducts();
