@@ -23,6 +23,7 @@ frmOpenClose::~frmOpenClose() {
 
 void frmOpenClose::Start(std::string GraphicPath, bool IsOpen) {
     m_isOpening = IsOpen;
+    m_finished = false;
     if (GraphicPath.empty() || GraphicPath.back() != platform::system::kPathSeparator)
         GraphicPath += platform::system::kPathSeparator;
     m_graphicFolder = std::move(GraphicPath);
@@ -45,6 +46,9 @@ void frmOpenClose::Start(std::string GraphicPath, bool IsOpen) {
     double length = m_ctlVideo->MovieLength();
     m_window->Show();
     m_ui.ProcessEvents();
+    // A click on the window as it appeared has skipped the opening already: nothing is left to play.
+    if (m_finished)
+        return;
     m_ctlVideo->PlayMovie(0, length, true);
     m_playing = true;
 }
@@ -59,13 +63,16 @@ void frmOpenClose::FinishPresentation() {
         m_ctlVideo->StopMovie();
     m_playing = false;
     m_ctlVideo->CloseMovie();
+    m_finished = true;
     m_listener.Finished();
 }
 
-std::string frmOpenClose::FileInGraphicFolder(const char* name) const { return m_graphicFolder + name; }
+std::string frmOpenClose::FileInGraphicFolder(const char* name) const {
+    return m_graphicFolder + name;
+}
 
-// The end of the movie and a click on it only arm the one-shot timer: the presentation finishes from its tick,
-// outside the video control's own event.
+// The end of the movie and a click on it only arm the one-shot timer: the presentation finishes from its
+// tick, outside the video control's own event.
 void frmOpenClose::OnMovieDone() {
     m_playing = false;
     m_ctlTimerVideo->SetEnabled(true);

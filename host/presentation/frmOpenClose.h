@@ -55,6 +55,7 @@ private:
     bool m_isOpening = false;
     std::string m_graphicFolder;
     bool m_playing = false;
+    bool m_finished = false;
 };
 
 } // namespace host

@@ -30,14 +30,21 @@ void ComponentScript::React(std::string_view component, std::string_view member,
     std::vector<ComponentCallback> callbacks;
     for (auto [at, end] = reactions.equal_range(key); at != end; ++at)
         callbacks.push_back(at->second);
-    for (const ComponentCallback& callback : callbacks) {
-        if (callback.member == "Finished")
-            listener->Finished(callback.ObjID);
-        else if (callback.member == "ShowMainMenu")
-            listener->ShowMainMenu(callback.ObjID);
-        else if (callback.member == "ErrorNotify")
-            listener->ErrorNotify(callback.ObjID, callback.ErrorCode, callback.msg);
+    for (const ComponentCallback& callback : callbacks)
+        Deliver(callback, *listener);
+}
+
+void ComponentScript::Deliver(const ComponentCallback& callback, ICourseMgrListen& listener) {
+    if (callback.member == "ErrorNotify") {
+        m_log.Event("CCourseMgr", callback.member, callback.ObjID, callback.ErrorCode, callback.msg);
+        listener.ErrorNotify(callback.ObjID, callback.ErrorCode, callback.msg);
+        return;
     }
+    m_log.Event("CCourseMgr", callback.member, callback.ObjID);
+    if (callback.member == "Finished")
+        listener.Finished(callback.ObjID);
+    else if (callback.member == "ShowMainMenu")
+        listener.ShowMainMenu(callback.ObjID);
 }
 
 std::string ComponentScript::NextCDRoot() {

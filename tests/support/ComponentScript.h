@@ -22,7 +22,7 @@ class ICourseMgrListen;
 
 // A call a scripted component makes back into the course manager.
 struct ComponentCallback {
-    std::string member; // Finished, ShowMainMenu or ErrorNotify
+    std::string member; // Finished, ShowMainMenu or ErrorNotify; anything else is only logged
     std::string ObjID;
     std::int32_t ErrorCode = 0;
     std::string msg;
@@ -82,6 +82,8 @@ public:
     }
     // Runs the reactions scripted for a member, on the listener the component was attached to.
     void React(std::string_view component, std::string_view member, ICourseMgrListen* listener);
+    // Logs a call back as CCourseMgr!<member>(<arguments>) and makes it.
+    void Deliver(const ComponentCallback& callback, ICourseMgrListen& listener);
 
     std::string NextCDRoot();
     StudentChoice NextStudentChoice();

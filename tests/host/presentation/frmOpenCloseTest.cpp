@@ -95,6 +95,18 @@ TEST_F(frmOpenCloseTest, ClickOnTheWindowSkipsTheOpeningAtOnce) {
     EXPECT_EQ(VideoCalls()[VideoCalls().size() - 2], "ctlVideo.StopMovie()");
 }
 
+TEST_F(frmOpenCloseTest, ClickAsTheWindowAppearsSkipsTheOpeningBeforeItPlays) {
+    ui.Post([this] { Surface().FireClick(); });
+    window->Start(Folder(), true);
+    EXPECT_EQ(listener.finished, 1);
+    EXPECT_FALSE(Video().Playing());
+    EXPECT_EQ(VideoCalls().back(), "ctlVideo.CloseMovie()");
+    const std::vector<std::string> calls = VideoCalls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("ctlVideo.PlayMovie", 0) == 0; }),
+              0);
+}
+
 TEST_F(frmOpenCloseTest, ClickOnTheVideoFinishesTheOpeningFromTheTimerTick) {
     window->Start(Folder(), true);
     Video().FireVideoClick();
