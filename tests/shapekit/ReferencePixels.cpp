@@ -2,6 +2,8 @@
 
 #include "shapekit/shapekit.h"
 
+#include <cstdlib>
+
 namespace reference {
 
 namespace {
@@ -18,15 +20,15 @@ int Distance(Rgb a, Rgb b) {
            (a.blue - b.blue) * (a.blue - b.blue);
 }
 
-std::uint32_t ValueCount(int format) {
-    switch (format) {
-    case SK_FORMAT_RGB565:
-        return 65536;
-    case SK_FORMAT_RGB555:
-        return 32768;
-    default:
-        return 1u << BitsPerPixel(format);
+// The channel level whose widened value lies closest to value, the lower one on a tie.
+template <typename Widen> int NearestLevel(int value, int levels, Widen widen) {
+    int best = 0;
+    for (int level = 1; level < levels; ++level) {
+        if (std::abs(widen(level) - value) < std::abs(widen(best) - value)) {
+            best = level;
+        }
     }
+    return best;
 }
 
 } // namespace
@@ -81,16 +83,28 @@ Rgb Decode(int format, std::uint32_t raw, const std::vector<std::uint32_t>& pale
 }
 
 std::uint32_t Nearest(int format, Rgb rgb, const std::vector<std::uint32_t>& palette) {
-    if (format == SK_FORMAT_RGB24 || format == SK_FORMAT_RGB32) {
+    switch (format) {
+    case SK_FORMAT_RGB565:
+        return static_cast<std::uint32_t>(NearestLevel(rgb.red, 32, Widen5) << 11 |
+                                          NearestLevel(rgb.green, 64, Widen6) << 5 |
+                                          NearestLevel(rgb.blue, 32, Widen5));
+    case SK_FORMAT_RGB555:
+        return static_cast<std::uint32_t>(NearestLevel(rgb.red, 32, Widen5) << 10 |
+                                          NearestLevel(rgb.green, 32, Widen5) << 5 |
+                                          NearestLevel(rgb.blue, 32, Widen5));
+    case SK_FORMAT_RGB24:
+    case SK_FORMAT_RGB32:
         return static_cast<std::uint32_t>(rgb.red << 16 | rgb.green << 8 | rgb.blue);
-    }
-    std::uint32_t best = 0;
-    for (std::uint32_t raw = 1; raw < ValueCount(format); ++raw) {
-        if (Distance(Decode(format, raw, palette), rgb) < Distance(Decode(format, best, palette), rgb)) {
-            best = raw;
+    default: {
+        std::uint32_t best = 0;
+        for (std::uint32_t raw = 1; raw < (1u << BitsPerPixel(format)); ++raw) {
+            if (Distance(Decode(format, raw, palette), rgb) < Distance(Decode(format, best, palette), rgb)) {
+                best = raw;
+            }
         }
+        return best;
     }
-    return best;
+    }
 }
 
 void Store(int format, std::vector<std::uint8_t>& bytes, int stride, int x, int y, std::uint32_t raw) {

@@ -19,7 +19,7 @@ int BitsPerPixel(int format);
 bool Indexed(int format);
 
 Rgb Decode(int format, std::uint32_t raw, const std::vector<std::uint32_t>& palette);
-// The stored value whose colour lies closest to rgb, found by trying every value the format can store.
+// The stored value whose colour lies closest to rgb: every palette entry tried, or each channel's levels.
 std::uint32_t Nearest(int format, Rgb rgb, const std::vector<std::uint32_t>& palette);
 
 void Store(int format, std::vector<std::uint8_t>& bytes, int stride, int x, int y, std::uint32_t raw);
