@@ -1,11 +1,13 @@
 #include "platform/qt/QtVideoControl.h"
 
 #include "core/Error.h"
+#include "platform/qt/MediaBackendProbe.h"
 
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
+#include <QVideoWidget>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -24,8 +26,10 @@ bool Settled(const QMediaPlayer& player) {
            status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::InvalidMedia;
 }
 
-bool Playable(const QMediaPlayer& player) {
-    return player.error() == QMediaPlayer::NoError && player.mediaStatus() != QMediaPlayer::InvalidMedia;
+bool Loaded(const QMediaPlayer& player) {
+    const QMediaPlayer::MediaStatus status = player.mediaStatus();
+    return player.error() == QMediaPlayer::NoError &&
+           (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia);
 }
 
 // Runs the user-interface events until the player reaches the condition or the time is up.
@@ -47,7 +51,7 @@ void WaitUntil(QMediaPlayer& player, const std::function<bool()>& reached, int t
 core::Error CannotPlay(const std::string& path, const QMediaPlayer& player) {
     std::string reason = player.errorString().toStdString();
     if (reason.empty())
-        reason = "the format is not supported";
+        reason = Settled(player) ? "the format is not supported" : "the movie did not load in time";
     return core::Error(QtVideoControl::kCannotPlayMovie, "Cannot play back the file " + path + ": " + reason);
 }
 
@@ -58,13 +62,17 @@ qint64 Milliseconds(double seconds) {
 } // namespace
 
 QtVideoControl::QtVideoControl(QWidget& surface, std::string name)
-    : QtControl(std::move(name)), m_widget(DeferredOwner<VideoWidget>::Make(&surface)),
-      m_player(DeferredOwner<QMediaPlayer>::Make()) {
+    : QtControl(std::move(name)),
+      m_player(MediaBackendProbe::Available() ? DeferredOwner<QMediaPlayer>::Make()
+                                              : DeferredOwner<QMediaPlayer>()),
+      m_widget(DeferredOwner<VideoWidget>::Make(&surface, static_cast<bool>(m_player))) {
     m_widget->setObjectName(QString::fromStdString(Name()));
-    // The player owns its audio output, so the sound goes with it.
-    m_player->setAudioOutput(std::make_unique<QAudioOutput>(m_player.get()).release());
-    m_player->setVideoOutput(m_widget.get());
-    ConnectPlayer();
+    if (m_player) {
+        // The player owns its audio output, so the sound goes with it.
+        m_player->setAudioOutput(std::make_unique<QAudioOutput>(m_player.get()).release());
+        m_player->setVideoOutput(m_widget->Picture());
+        ConnectPlayer();
+    }
     m_widget->show();
 }
 
@@ -94,7 +102,7 @@ void QtVideoControl::ConnectPlayer() {
 
 QMediaPlayer& QtVideoControl::LivePlayer() const {
     if (!m_player)
-        throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
+        throw core::Error(kCannotPlayMovie, "Cannot play back movies: no media engine is installed");
     return *m_player;
 }
 
@@ -113,11 +121,15 @@ void QtVideoControl::OpenMovie(std::string& path, double start) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
+    // Without a media engine nothing would ever load, and a wait for the movie's end would never end.
+    if (!VideoReady())
+        throw core::Error(kCannotPlayMovie,
+                          "Cannot play back the file " + path + ": no media engine is installed");
     m_playing = false;
     player.stop();
     player.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
     WaitForMedia();
-    if (!Playable(player))
+    if (!Loaded(player))
         throw CannotPlay(path, player);
     if (start > 0)
         player.setPosition(Milliseconds(start));
@@ -126,12 +138,12 @@ void QtVideoControl::OpenMovie(std::string& path, double start) {
 // The length is known a little after the movie has loaded.
 void QtVideoControl::WaitForMedia() {
     QMediaPlayer& player = LivePlayer();
-    WaitUntil(
-        player, [&] { return Settled(player); }, kLoadTimeoutMs);
-    if (!Settled(player) || !Playable(player))
+    const auto settled = [&] { return Settled(player); };
+    WaitUntil(player, settled, kLoadTimeoutMs);
+    if (!Loaded(player))
         return;
-    WaitUntil(
-        player, [&] { return player.duration() > 0 || !Playable(player); }, kLengthTimeoutMs);
+    const auto lengthKnown = [&] { return player.duration() > 0 || !Loaded(player); };
+    WaitUntil(player, lengthKnown, kLengthTimeoutMs);
 }
 
 double QtVideoControl::MovieLength() const {

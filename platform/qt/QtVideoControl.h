@@ -7,7 +7,7 @@
 // - PlayMovie returns at once; MovieDone when playback reaches the end (or the given end before it), and
 //   also when playback fails on the way, so that a wait on the movie always ends
 // - StopMovie (no MovieDone follows), CloseMovie releases the file; SetUseDirectDraw is stored
-// - VideoClick on a click on the picture (VideoWidget); the Control placement of QtControl
+// - VideoClick on a click on the control (VideoWidget); the Control placement of QtControl
 
 #include "platform/VideoControl.h"
 #include "platform/qt/DeferredOwner.h"
@@ -49,8 +49,8 @@ private:
     void WaitForMedia();
     void Finish();
 
-    DeferredOwner<VideoWidget> m_widget;
     DeferredOwner<QMediaPlayer> m_player;
+    DeferredOwner<VideoWidget> m_widget;
     // Context of the player's connections: they end with this control, before the player itself goes.
     QObject m_connections;
     VideoEvents* m_listener = nullptr;

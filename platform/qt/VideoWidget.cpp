@@ -1,14 +1,27 @@
 #include "platform/qt/VideoWidget.h"
 
 #include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+#include <memory>
 
 namespace platform::qt {
 
-VideoWidget::VideoWidget(QWidget* surface) : QVideoWidget(surface) {
+VideoWidget::VideoWidget(QWidget* surface, bool withPicture) : QWidget(surface) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
+    if (!withPicture)
+        return;
+    auto layout = std::make_unique<QVBoxLayout>(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto picture = std::make_unique<QVideoWidget>();
+    // The picture passes clicks on to this widget.
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_picture = picture.get();
+    layout->addWidget(picture.release());
+    layout.release();
 }
 
 void VideoWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,22 +1,27 @@
 #pragma once
 
 // Checklist:
-// - the picture of the movie (Qt Multimedia's video widget)
-// - a left click (press and release on the widget) reported as VideoClick
+// - the control's black rectangle; the movie's picture (Qt Multimedia's video widget) fills it when a media
+//   backend exists, for without one Qt refuses to create video widgets at all
+// - a left click (press and release on the rectangle) reported as VideoClick
 
 #include "platform/VideoControl.h"
 
-#include <QVideoWidget>
+#include <QWidget>
+
+class QVideoWidget;
 
 namespace platform::qt {
 
-class VideoWidget : public QVideoWidget {
+class VideoWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit VideoWidget(QWidget* surface);
+    VideoWidget(QWidget* surface, bool withPicture);
 
     void SetListener(VideoEvents* listener) { m_listener = listener; }
+    // Null without a media backend.
+    QVideoWidget* Picture() const { return m_picture; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -24,6 +29,7 @@ protected:
 
 private:
     VideoEvents* m_listener = nullptr;
+    QVideoWidget* m_picture = nullptr;
     bool m_pressed = false;
 };
 
