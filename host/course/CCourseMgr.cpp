@@ -355,9 +355,9 @@ void CCourseMgr::GiveMenuBack() {
 void CCourseMgr::Resize(float& Width, float& Height) {
     if (const std::shared_ptr<IToolMgr> toolMgr = m_ToolMgr)
         toolMgr->ClientResized(Width, Height);
-    if (const std::shared_ptr<IResourceMgr> resourceMgr = m_ResourceMgr) {
-        resourceMgr->ResourceRequest("ProgressReport", 1, WindowOrigin());
-        resourceMgr->ResourceRequest("Tutorial", 1, WindowOrigin());
+    if (m_ResourceMgr) {
+        SendToExistingResourceMgr("ProgressReport", 1, WindowOrigin());
+        SendToExistingResourceMgr("Tutorial", 1, WindowOrigin());
     }
     if (m_StudentRecords)
         m_StudentRecords->ClientResized(Width, Height);
@@ -385,8 +385,8 @@ void CCourseMgr::QueryResource(const std::string& resalias, std::int32_t action,
 
 void CCourseMgr::Progress(float& PercentDone) {
     // The progress bar is always opened first; without a resource manager there is nothing to advance.
-    if (const std::shared_ptr<IResourceMgr> resourceMgr = m_ResourceMgr)
-        resourceMgr->ResourceRequest("ProgressBar", 1, core::Variant::Single(PercentDone));
+    if (m_ResourceMgr)
+        SendToExistingResourceMgr("ProgressBar", 1, core::Variant::Single(PercentDone));
 }
 
 void CCourseMgr::UserID() {
@@ -461,6 +461,15 @@ void CCourseMgr::SendResourceRequest(const std::string& resalias, std::int32_t a
     if (!EnsureResourceMgr())
         return;
     core::Guard([&] { ForwardResourceRequest(resalias, action, msg); },
+                [this](const core::Error& error) { ReportManagerFailure(kResourceMgrID, error); });
+}
+
+void CCourseMgr::SendToExistingResourceMgr(const std::string& resalias, std::int32_t action,
+                                           const core::Variant& msg) {
+    const std::shared_ptr<IResourceMgr> resourceMgr = m_ResourceMgr;
+    if (!resourceMgr)
+        return;
+    core::Guard([&] { resourceMgr->ResourceRequest(resalias, action, msg); },
                 [this](const core::Error& error) { ReportManagerFailure(kResourceMgrID, error); });
 }
 

@@ -110,6 +110,9 @@ private:
 
     void SendResourceRequest(const std::string& resalias, std::int32_t action, const core::Variant& msg);
     void ForwardResourceRequest(const std::string& resalias, std::int32_t action, const core::Variant& msg);
+    // Straight to the resource manager, without creating one and without the alias rules.
+    void SendToExistingResourceMgr(const std::string& resalias, std::int32_t action,
+                                   const core::Variant& msg);
     bool EnsureResourceMgr();
     core::Variant WindowOrigin() const;
     std::string StudentFile(const char* name) const;

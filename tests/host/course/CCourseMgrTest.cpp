@@ -243,12 +243,15 @@ TEST_F(CourseMgrTest, StartFailureMessagesCarryTheirTitleIconAndButton) {
 
 TEST_F(CourseMgrTest, ClosingWhileTheOpeningPlaysIsRefused) {
     bool closed = true;
+    bool asked = false;
     ui.SetIdleHandler([&](platform::fake::FakePlatform::IdleSource) {
+        if (asked || !ui.FindVideoControl("ctlVideo").Playing())
+            return;
+        asked = true;
         ui.Post([&] {
             closed = Frame().RequestClose();
             ui.FindSurface("frmOpenClose").FireClick();
         });
-        ui.SetIdleHandler(nullptr);
     });
     fixture.Start();
     EXPECT_FALSE(closed);
@@ -517,6 +520,30 @@ INSTANTIATE_TEST_SUITE_P(
                      {"(\"ProgressReport\", 2, Text(\"$DIR/students/Anna/Progress.dat\"))",
                       "(\"ProgressReport\", 1, " + kOrigin + ")",
                       "(\"ProgressReport\", 1, Object(MenuList))"}}));
+
+TEST_F(LessonTest, FailingResourceRequestIsShownAndTheCourseGoesOn) {
+    script.failures.emplace("ResourceMgr.ResourceRequest",
+                            core::Error(5, "Invalid procedure call or argument"));
+    core::Variant msg = core::Variant::Missing();
+    Mgr().NeedResource("Dictionary", msg);
+    float done = 0.5f;
+    Mgr().Progress(done);
+    EXPECT_EQ(fixture.BoxTexts(),
+              std::vector<std::string>(
+                  2, "The 'Resource' manager had an error #5 Invalid procedure call or argument"));
+    EXPECT_TRUE(fixture.MenuEnabled());
+}
+
+TEST_F(LessonTest, ResourceManagerThatCannotBeCreatedDropsTheRequest) {
+    Mgr().Finished("RESMGR");
+    script.uncreatable.insert("ResourceMgr.CResourceMgr");
+    core::Variant msg = core::Variant::Missing();
+    Mgr().NeedResource("Dictionary", msg);
+    float done = 0.5f;
+    Mgr().Progress(done);
+    EXPECT_EQ(fixture.BoxTexts(),
+              std::vector<std::string>{"Resource Manager component could not be created."});
+}
 
 TEST_F(LessonTest, ProgressEventGoesStraightToTheResourceManager) {
     float done = 0.25f;
