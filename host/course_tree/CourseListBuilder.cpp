@@ -21,10 +21,6 @@ constexpr std::string_view kPlaceholderTitle = "Empty Lesson";
 // placeholder lesson sorts into its unit right before it.
 constexpr int32_t kLessonIndexMask = 0x00FF00FF;
 
-float ToolNumberOf(const CourseItem& item) {
-    return item.ItemType() == kToolItem ? static_cast<const CToolItem&>(item).ToolNumber() : 0.0f;
-}
-
 std::vector<core::Variant> EntriesOf(const core::Variant& config) {
     if (config.IsEmpty()) {
         return {};
@@ -51,7 +47,9 @@ CourseListBuilder::CourseListBuilder(MenuList& list, MessageSink message)
     : m_list(list), m_message(std::move(message)) {}
 
 bool CourseListBuilder::BuildMenuList(const core::Variant& config) {
-    for (const core::Variant& entry : EntriesOf(config)) {
+    const std::vector<core::Variant> entries = EntriesOf(config);
+    m_list.Reserve(m_list.Count() + entries.size());
+    for (const core::Variant& entry : entries) {
         if (!TakeEntry(entry)) {
             return false;
         }
@@ -63,7 +61,7 @@ bool CourseListBuilder::TakeEntry(const core::Variant& value) {
     CourseListEntry entry;
     std::string toolId;
     const auto showFailure = [&](const core::Error& error) {
-        m_message(entry.Key() + entry.Remainder());
+        m_message(std::string(entry.Key()) + std::string(entry.Remainder()));
         m_message(error.Description());
     };
     if (!core::Guard([&] { entry.Split(TextArgument(value)); }, showFailure)) {
@@ -90,21 +88,21 @@ void CourseListBuilder::TakeUnitOrLesson(const CourseListEntry& entry) {
     } else {
         item = std::make_shared<CUnitItem>();
     }
-    item->SetToolId(entry.Key());
-    item->SetTitle(entry.Title());
+    item->SetToolId(std::string(entry.Key()));
+    item->SetTitle(std::string(entry.Title()));
     item->SetEntered(false);
     item->SetIndexKey(entry.IndexKey());
-    Insert(entry.Key(), item);
+    Insert(item->ToolId(), item);
 }
 
 void CourseListBuilder::TakeTool(const CourseListEntry& entry, const std::string& toolId) {
     auto tool = std::make_shared<CToolItem>();
     tool->SetToolId(toolId);
-    tool->SetTitle(entry.Title());
+    tool->SetTitle(std::string(entry.Title()));
     tool->SetEntered(false);
     tool->SetIndexKey(entry.IndexKey());
     if (!entry.ClassName().empty()) {
-        tool->SetClassName(entry.ClassName());
+        tool->SetClassName(std::string(entry.ClassName()));
     }
     tool->SetToolNumber(entry.ToolNumber());
     Insert(toolId, tool);
@@ -129,12 +127,10 @@ void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
 }
 
 void CourseListBuilder::Insert(const std::string& key, const MenuList::ItemPtr& item) {
-    const MenuList::ItemPtr existing = m_list.Find(key);
+    const MenuList::ItemPtr existing = m_list.Add(key, item);
     if (existing) {
         Update(*existing, *item);
-        return;
     }
-    m_list.InsertAfter(m_list.FindInsertPosition(item->IndexKey(), ToolNumberOf(*item)), key, item);
 }
 
 // The item keeps its place; a tool also takes the entry's numbers, which may break the list's order.

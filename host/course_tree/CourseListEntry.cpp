@@ -2,7 +2,6 @@
 
 #include "core/Convert.h"
 #include "core/Error.h"
-#include "core/Text.h"
 #include "host/course_tree/CourseIds.h"
 
 #include <cmath>
@@ -19,6 +18,15 @@ float ToSingle(double number) {
     return static_cast<float>(number);
 }
 
+// Blanks are spaces only, as in the course list's own trimming.
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // The field up to the next "|" (or the whole text), and whether a "|" ended it.
 struct Field {
     std::string_view text;
@@ -29,39 +37,41 @@ struct Field {
 Field NextField(std::string_view text) {
     const size_t bar = text.find('|');
     if (bar == std::string_view::npos) {
-        return Field{text, false, {}};
+        return Field{Trimmed(text), false, {}};
     }
-    return Field{text.substr(0, bar), true, text.substr(bar + 1)};
+    return Field{Trimmed(text.substr(0, bar)), true, text.substr(bar + 1)};
 }
 
 } // namespace
 
-void CourseListEntry::Split(std::string_view text) {
-    const size_t equals = text.find('=');
+void CourseListEntry::Split(std::string text) {
+    m_text = std::move(text);
+    const std::string_view entry = m_text;
+    const size_t equals = entry.find('=');
     if (equals == std::string_view::npos) {
         throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
     }
-    m_key = core::TrimSpaces(text.substr(0, equals));
-    m_remainder = text.substr(equals + 1);
+    m_key = Trimmed(entry.substr(0, equals));
+    m_remainder = entry.substr(equals + 1);
 
     const Field title = NextField(m_remainder);
     if (!title.hasBar) {
         throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
     }
-    m_title = core::TrimSpaces(title.text);
+    m_title = title.text;
     m_remainder = title.rest;
 
     const Field indexKey = NextField(m_remainder);
-    m_indexKey = core::ToInteger32(core::TextToNumber(core::TrimSpaces(indexKey.text)));
+    m_indexKey = core::ToInteger32(core::TextToNumber(indexKey.text));
     m_remainder = indexKey.rest;
     if (!indexKey.hasBar) {
         return;
     }
 
     const Field toolNumber = NextField(m_remainder);
-    m_toolNumber = ToSingle(core::TextToNumber(core::TrimSpaces(toolNumber.text)));
-    m_className = core::TrimSpaces(toolNumber.rest);
-    m_remainder.clear();
+    m_toolNumber = ToSingle(core::TextToNumber(toolNumber.text));
+    m_className = Trimmed(toolNumber.rest);
+    m_remainder = {};
 }
 
 bool CourseListEntry::IsTool() const {

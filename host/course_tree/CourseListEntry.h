@@ -6,30 +6,36 @@
 
 namespace host {
 
-// One entry of the course list, "key = Title | IndexKey | ToolNumber | ClassName", split field by field.
-// When a field fails, Split raises core::Error and Key() and Remainder() tell how far it got.
+// One entry of the course list, "key = Title | IndexKey | ToolNumber | ClassName", split field by field. The
+// entry keeps its text and the fields are views into it. When a field fails, Split raises core::Error and
+// Key() and Remainder() tell how far it got.
 class CourseListEntry {
 public:
-    void Split(std::string_view text);
+    CourseListEntry() = default;
+    CourseListEntry(const CourseListEntry&) = delete;
+    CourseListEntry& operator=(const CourseListEntry&) = delete;
 
-    const std::string& Key() const { return m_key; }
+    void Split(std::string text);
+
+    std::string_view Key() const { return m_key; }
     // The part of the entry not yet split off; empty until the key is.
-    const std::string& Remainder() const { return m_remainder; }
-    const std::string& Title() const { return m_title; }
+    std::string_view Remainder() const { return m_remainder; }
+    std::string_view Title() const { return m_title; }
     int32_t IndexKey() const { return m_indexKey; }
     float ToolNumber() const { return m_toolNumber; }
-    const std::string& ClassName() const { return m_className; }
+    std::string_view ClassName() const { return m_className; }
 
     bool IsTool() const;
     bool IsLesson() const;
 
 private:
-    std::string m_key;
-    std::string m_remainder;
-    std::string m_title;
+    std::string m_text;
+    std::string_view m_key;
+    std::string_view m_remainder;
+    std::string_view m_title;
     int32_t m_indexKey = 0;
     float m_toolNumber = 0.0f;
-    std::string m_className;
+    std::string_view m_className;
 };
 
 } // namespace host

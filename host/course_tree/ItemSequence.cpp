@@ -10,7 +10,7 @@ namespace host {
 namespace {
 
 // Small enough that inserting into a block moves little, large enough that there are few blocks.
-constexpr size_t kMaxBlockSize = 1024;
+constexpr size_t kMaxBlockSize = 128;
 
 int Descends(const ItemSequence::Entry* left, const ItemSequence::Entry* right) {
     return left && right && left->key > right->key ? 1 : 0;
@@ -20,7 +20,7 @@ int Descends(const ItemSequence::Entry* left, const ItemSequence::Entry* right) 
 
 const ItemSequence::Entry& ItemSequence::At(size_t position) const {
     const Place place = Locate(position);
-    return m_blocks[place.block].entries[place.offset];
+    return m_blocks[place.block][place.offset];
 }
 
 ItemSequence::Place ItemSequence::Locate(size_t position) const {
@@ -58,30 +58,36 @@ void ItemSequence::AddToBlockSize(size_t block, int64_t delta) {
 void ItemSequence::RebuildBlockSizes() {
     m_blockSizes.assign(m_blocks.size() + 1, 0);
     for (size_t block = 0; block < m_blocks.size(); ++block) {
-        AddToBlockSize(block, static_cast<int64_t>(m_blocks[block].entries.size()));
+        AddToBlockSize(block, static_cast<int64_t>(m_blocks[block].size()));
     }
 }
 
-void ItemSequence::RecomputeMin(Block& block) {
-    block.min = block.entries.front().key;
-    for (const Entry& entry : block.entries) {
-        if (entry.key < block.min) {
-            block.min = entry.key;
+void ItemSequence::RecomputeSummary(size_t block) {
+    const std::vector<Entry>& entries = m_blocks[block];
+    SortKey smallest = entries.front().key;
+    for (const Entry& entry : entries) {
+        if (entry.key < smallest) {
+            smallest = entry.key;
         }
     }
+    m_blockMins[block] = smallest;
+    m_blockLasts[block] = entries.back().key;
 }
 
 void ItemSequence::SplitIfFull(size_t block) {
-    std::vector<Entry>& full = m_blocks[block].entries;
+    std::vector<Entry>& full = m_blocks[block];
     if (full.size() <= kMaxBlockSize) {
         return;
     }
     const auto middle = full.begin() + static_cast<std::ptrdiff_t>(full.size() / 2);
-    Block upper{std::vector<Entry>(std::make_move_iterator(middle), std::make_move_iterator(full.end())), {}};
+    std::vector<Entry> upper(std::make_move_iterator(middle), std::make_move_iterator(full.end()));
     full.erase(middle, full.end());
-    RecomputeMin(m_blocks[block]);
-    RecomputeMin(upper);
-    m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
+    const auto after = static_cast<std::ptrdiff_t>(block) + 1;
+    m_blocks.insert(m_blocks.begin() + after, std::move(upper));
+    m_blockMins.insert(m_blockMins.begin() + after, SortKey{});
+    m_blockLasts.insert(m_blockLasts.begin() + after, SortKey{});
+    RecomputeSummary(block);
+    RecomputeSummary(block + 1);
     RebuildBlockSizes();
 }
 
@@ -92,18 +98,23 @@ void ItemSequence::InsertAfter(size_t position, Entry entry) {
     m_descents -= static_cast<size_t>(Descends(previous, next));
 
     if (m_blocks.empty()) {
-        m_blocks.push_back(Block{{}, entry.key});
+        m_blocks.emplace_back();
+        m_blockMins.push_back(entry.key);
+        m_blockLasts.push_back(entry.key);
         RebuildBlockSizes();
     }
-    Place place{m_blocks.size() - 1, m_blocks.back().entries.size()};
+    Place place{m_blocks.size() - 1, m_blocks.back().size()};
     if (position < m_count) {
         place = Locate(position + 1);
     }
-    Block& block = m_blocks[place.block];
-    if (entry.key < block.min) {
-        block.min = entry.key;
+    std::vector<Entry>& block = m_blocks[place.block];
+    if (entry.key < m_blockMins[place.block]) {
+        m_blockMins[place.block] = entry.key;
     }
-    block.entries.insert(block.entries.begin() + static_cast<std::ptrdiff_t>(place.offset), std::move(entry));
+    if (place.offset == block.size()) {
+        m_blockLasts[place.block] = entry.key;
+    }
+    block.insert(block.begin() + static_cast<std::ptrdiff_t>(place.offset), std::move(entry));
     AddToBlockSize(place.block, 1);
     ++m_count;
     SplitIfFull(place.block);
@@ -111,8 +122,8 @@ void ItemSequence::InsertAfter(size_t position, Entry entry) {
 
 void ItemSequence::Rekey(const CourseItem& item, SortKey key) {
     size_t position = 0;
-    for (Block& block : m_blocks) {
-        for (Entry& entry : block.entries) {
+    for (size_t block = 0; block < m_blocks.size(); ++block) {
+        for (Entry& entry : m_blocks[block]) {
             ++position;
             if (entry.item.get() != &item) {
                 continue;
@@ -122,7 +133,7 @@ void ItemSequence::Rekey(const CourseItem& item, SortKey key) {
             m_descents -= static_cast<size_t>(Descends(previous, &entry) + Descends(&entry, next));
             entry.key = key;
             m_descents += static_cast<size_t>(Descends(previous, &entry) + Descends(&entry, next));
-            RecomputeMin(block);
+            RecomputeSummary(block);
             return;
         }
     }
@@ -133,25 +144,27 @@ size_t ItemSequence::LastPositionBefore(const SortKey& key) const {
 }
 
 size_t ItemSequence::BinarySearch(const SortKey& key) const {
-    const auto block = std::partition_point(m_blocks.begin(), m_blocks.end(),
-                                            [&](const Block& b) { return b.entries.back().key < key; });
-    if (block == m_blocks.end()) {
+    const auto last = std::partition_point(m_blockLasts.begin(), m_blockLasts.end(),
+                                           [&](const SortKey& blockLast) { return blockLast < key; });
+    const auto block = static_cast<size_t>(last - m_blockLasts.begin());
+    if (block == m_blocks.size()) {
         return m_count;
     }
-    const auto inside = std::partition_point(block->entries.begin(), block->entries.end(),
+    const std::vector<Entry>& entries = m_blocks[block];
+    const auto inside = std::partition_point(entries.begin(), entries.end(),
                                              [&](const Entry& entry) { return entry.key < key; });
-    return ItemsBefore(static_cast<size_t>(block - m_blocks.begin())) +
-           static_cast<size_t>(inside - block->entries.begin());
+    return ItemsBefore(block) + static_cast<size_t>(inside - entries.begin());
 }
 
 size_t ItemSequence::Walk(const SortKey& key) const {
     size_t position = m_count;
-    for (auto block = m_blocks.rbegin(); block != m_blocks.rend(); ++block) {
-        if (!(block->min < key)) {
-            position -= block->entries.size();
+    for (size_t block = m_blocks.size(); block-- > 0;) {
+        const std::vector<Entry>& entries = m_blocks[block];
+        if (!(m_blockMins[block] < key)) {
+            position -= entries.size();
             continue;
         }
-        for (auto entry = block->entries.rbegin(); entry != block->entries.rend(); ++entry) {
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
             if (entry->key < key) {
                 return position;
             }

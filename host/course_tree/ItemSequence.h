@@ -40,8 +40,8 @@ public:
     size_t LastPositionBefore(const SortKey& key) const;
 
     template <class Visit> void ForEach(Visit&& visit) const {
-        for (const Block& block : m_blocks) {
-            for (const Entry& entry : block.entries) {
+        for (const std::vector<Entry>& block : m_blocks) {
+            for (const Entry& entry : block) {
                 if (!visit(*entry.item)) {
                     return;
                 }
@@ -50,10 +50,6 @@ public:
     }
 
 private:
-    struct Block {
-        std::vector<Entry> entries;
-        SortKey min;
-    };
     struct Place {
         size_t block;
         size_t offset;
@@ -63,11 +59,13 @@ private:
     void AddToBlockSize(size_t block, int64_t delta);
     void RebuildBlockSizes();
     void SplitIfFull(size_t block);
-    static void RecomputeMin(Block& block);
+    void RecomputeSummary(size_t block);
     size_t BinarySearch(const SortKey& key) const;
     size_t Walk(const SortKey& key) const;
 
-    std::vector<Block> m_blocks;
+    std::vector<std::vector<Entry>> m_blocks;
+    std::vector<SortKey> m_blockMins;
+    std::vector<SortKey> m_blockLasts;
     std::vector<int64_t> m_blockSizes; // Fenwick tree, 1-based over the blocks
     size_t m_count = 0;
     size_t m_descents = 0;

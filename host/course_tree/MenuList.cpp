@@ -35,13 +35,30 @@ void MenuList::InsertAfter(int32_t position, std::string key, ItemPtr item) {
     if (key.empty()) {
         throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
     }
-    if (m_byKey.contains(key)) {
+    if (!m_byKey.try_emplace(std::move(key), item).second) {
         throw core::Error(kKeyAlreadyInList,
                           "This key is already associated with an element of this collection");
     }
     const SortKey sortKey = SortKey::Of(*item);
-    m_byKey.emplace(std::move(key), item);
     m_sequence.InsertAfter(static_cast<size_t>(position), ItemSequence::Entry{sortKey, std::move(item)});
+}
+
+MenuList::ItemPtr MenuList::Add(std::string key, ItemPtr item) {
+    if (key.empty()) {
+        throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
+    }
+    const auto [slot, inserted] = m_byKey.try_emplace(std::move(key), item);
+    if (!inserted) {
+        return slot->second;
+    }
+    const SortKey sortKey = SortKey::Of(*item);
+    m_sequence.InsertAfter(m_sequence.LastPositionBefore(sortKey),
+                           ItemSequence::Entry{sortKey, std::move(item)});
+    return nullptr;
+}
+
+void MenuList::Reserve(size_t count) {
+    m_byKey.reserve(count);
 }
 
 void MenuList::Reordered(const CourseItem& item) {
