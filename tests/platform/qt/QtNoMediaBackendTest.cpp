@@ -3,9 +3,8 @@
 #include "core/Error.h"
 #include "platform/qt/QtVideoControl.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 using namespace platform;
 
