@@ -441,6 +441,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "The lesson '2.5.1' cannot be started: its id names no lesson."}),
     [](const ::testing::TestParamInfo<BadLessonCase>& info) { return std::string(info.param.name); });
 
+TEST_F(LessonTest, CourseInformationFailingAtTheUnitDiscTestEndsTheProgramThroughTheShutdown) {
+    script.failures.emplace("InfoRequestor.CDRoot", core::Error(5, "Invalid procedure call or argument"));
+    ClickLesson("2.5.1.3", kOneId, kOneClass);
+    EXPECT_EQ(fixture.BoxTexts(), std::vector<std::string>{"The Course Information component had an error #5 "
+                                                           "Invalid procedure call or argument"});
+    EXPECT_TRUE(Frame().Closed());
+    EXPECT_THAT(fixture.ComponentLines(from), Contains("StudentRecords.CloseRecords()"));
+    EXPECT_THAT(fixture.ComponentLines(from), Not(Contains("CreateObject(\"ToolMgr.CToolMgr\")")));
+}
+
 TEST_F(LessonTest, ToolManagerThatCannotBeCreatedGivesTheMenuBack) {
     script.uncreatable.insert("ToolMgr.CToolMgr");
     ClickLesson("2.5.1.3", kOneId, kOneClass);
