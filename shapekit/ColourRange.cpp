@@ -32,23 +32,25 @@ bool ColourRange::Contains(std::uint32_t pixel) const {
 }
 
 // Sixteen pixels at a time where the processor has SSE2 (every x86-64 does), one by one for the rest.
-void ColourRange::MarkOpaque(const std::uint32_t* pixels, int count, std::uint8_t* opaque) const {
+std::uint64_t ColourRange::OpaqueBits(const std::uint32_t* pixels, int count) const {
     int i = 0;
+    std::uint64_t bits = 0;
 #if defined(__SSE2__)
-    i = MarkOpaqueSse2(pixels, count, opaque);
+    bits = OpaqueBitsSse2(pixels, count, i);
 #endif
     for (; i < count; ++i) {
-        opaque[i] = static_cast<std::uint8_t>(!Contains(pixels[i]));
+        bits |= std::uint64_t{!Contains(pixels[i])} << i;
     }
+    return bits;
 }
 
 #if defined(__SSE2__)
 // Each byte is compared with its own ends (the unused high byte spans everything); a pixel is inside when all
-// four of its bytes are. The 32-bit lanes of four vectors then pack down to sixteen bytes.
-int ColourRange::MarkOpaqueSse2(const std::uint32_t* pixels, int count, std::uint8_t* opaque) const {
+// four of its bytes are. The 32-bit lanes of four vectors pack down to sixteen bytes and then to sixteen
+// bits.
+std::uint64_t ColourRange::OpaqueBitsSse2(const std::uint32_t* pixels, int count, int& done) const {
     const __m128i low = _mm_set1_epi32(static_cast<int>(lowPixel_));
     const __m128i high = _mm_set1_epi32(static_cast<int>(highPixel_));
-    const __m128i ones = _mm_set1_epi8(1);
     const __m128i all = _mm_set1_epi32(-1);
     auto inside = [&](const std::uint32_t* four) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
@@ -56,15 +58,15 @@ int ColourRange::MarkOpaqueSse2(const std::uint32_t* pixels, int count, std::uin
         const __m128i belowHigh = _mm_cmpeq_epi8(_mm_min_epu8(bytes, high), bytes);
         return _mm_cmpeq_epi32(_mm_and_si128(aboveLow, belowHigh), all);
     };
-    int i = 0;
-    for (; i + 16 <= count; i += 16) {
-        const __m128i first = _mm_packs_epi32(inside(pixels + i), inside(pixels + i + 4));
-        const __m128i second = _mm_packs_epi32(inside(pixels + i + 8), inside(pixels + i + 12));
-        // Inside lanes are -1, so adding 1 leaves 0 for them and 1 for the others.
-        const __m128i flags = _mm_add_epi8(_mm_packs_epi16(first, second), ones);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(opaque + i), flags);
+    std::uint64_t bits = 0;
+    done = 0;
+    for (; done + 16 <= count; done += 16) {
+        const __m128i first = _mm_packs_epi32(inside(pixels + done), inside(pixels + done + 4));
+        const __m128i second = _mm_packs_epi32(inside(pixels + done + 8), inside(pixels + done + 12));
+        const auto insideBits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(first, second)));
+        bits |= std::uint64_t{~insideBits & 0xFFFF} << done;
     }
-    return i;
+    return bits;
 }
 #endif
 

@@ -16,12 +16,12 @@ public:
     Colour High() const { return high_; }
     // For a 32-bit image pixel (blue in the low byte); its high byte does not matter.
     bool Contains(std::uint32_t pixel) const;
-    // opaque[i] = 1 where pixels[i] lies outside the range, 0 where inside.
-    void MarkOpaque(const std::uint32_t* pixels, int count, std::uint8_t* opaque) const;
+    // Bit i set where pixels[i] lies outside the range, for up to 64 pixels.
+    std::uint64_t OpaqueBits(const std::uint32_t* pixels, int count) const;
 
 private:
-    // Marks what it can in whole vectors and returns how many pixels that was.
-    int MarkOpaqueSse2(const std::uint32_t* pixels, int count, std::uint8_t* opaque) const;
+    // The bits of what it can do in whole vectors of 16 pixels; done tells how many pixels that was.
+    std::uint64_t OpaqueBitsSse2(const std::uint32_t* pixels, int count, int& done) const;
 
     Colour low_;
     Colour high_;

@@ -42,21 +42,17 @@ RectangleBuffer::RectangleBuffer(MemoryBlock block, int capacity)
     : block_(std::move(block)), capacity_(capacity) {}
 
 bool RectangleBuffer::Add(const pixman_box32_t& rectangle) {
-    const int count = Count();
-    if (count == capacity_ && !Grow()) {
+    if (count_ == capacity_ && !Grow()) {
         return false;
     }
-    std::memcpy(block_.Data() + BytesFor(count), &rectangle, kRectangleBytes);
-    const pixman_box32_t bounds = Bounds();
-    SetBounds({std::min(bounds.x1, rectangle.x1), std::min(bounds.y1, rectangle.y1),
-               std::max(bounds.x2, rectangle.x2), std::max(bounds.y2, rectangle.y2)});
-    SetHeaderField(kCountOffset, count + 1);
+    std::memcpy(block_.Data() + BytesFor(count_), &rectangle, kRectangleBytes);
+    SetCountAndBounds(count_ + 1, {std::min(bounds_.x1, rectangle.x1), std::min(bounds_.y1, rectangle.y1),
+                                   std::max(bounds_.x2, rectangle.x2), std::max(bounds_.y2, rectangle.y2)});
     return true;
 }
 
 void RectangleBuffer::Clear() {
-    SetHeaderField(kCountOffset, 0);
-    SetBounds(kEmptyBounds);
+    SetCountAndBounds(0, kEmptyBounds);
 }
 
 bool RectangleBuffer::Grow() {
@@ -67,28 +63,19 @@ bool RectangleBuffer::Grow() {
     return true;
 }
 
-pixman_box32_t RectangleBuffer::Bounds() const {
-    pixman_box32_t bounds;
-    std::memcpy(&bounds, block_.Data() + kBoundsOffset, sizeof bounds);
-    return bounds;
-}
-
 // The block comes from the heap, so the rectangles after the 32-byte header are suitably aligned boxes.
 const pixman_box32_t* RectangleBuffer::Rectangles() const {
     return reinterpret_cast<const pixman_box32_t*>(block_.Data() + kHeaderBytes);
-}
-
-std::int32_t RectangleBuffer::HeaderField(std::size_t offset) const {
-    std::int32_t value;
-    std::memcpy(&value, block_.Data() + offset, sizeof value);
-    return value;
 }
 
 void RectangleBuffer::SetHeaderField(std::size_t offset, std::int32_t value) {
     std::memcpy(block_.Data() + offset, &value, sizeof value);
 }
 
-void RectangleBuffer::SetBounds(const pixman_box32_t& bounds) {
+void RectangleBuffer::SetCountAndBounds(int count, const pixman_box32_t& bounds) {
+    count_ = count;
+    bounds_ = bounds;
+    SetHeaderField(kCountOffset, count);
     std::memcpy(block_.Data() + kBoundsOffset, &bounds, sizeof bounds);
 }
 

@@ -28,9 +28,9 @@ public:
     // Count 0 and the bounding rectangle reset; the capacity stays.
     void Clear();
 
-    int Count() const { return HeaderField(kCountOffset); }
+    int Count() const { return count_; }
     int Capacity() const { return capacity_; }
-    pixman_box32_t Bounds() const;
+    pixman_box32_t Bounds() const { return bounds_; }
     const pixman_box32_t* Rectangles() const;
     // The size the block is declared with when a region is made from it: header and whole capacity.
     std::size_t DeclaredSize() const {
@@ -44,12 +44,14 @@ private:
 
     RectangleBuffer(MemoryBlock block, int capacity);
     bool Grow();
-    std::int32_t HeaderField(std::size_t offset) const;
     void SetHeaderField(std::size_t offset, std::int32_t value);
-    void SetBounds(const pixman_box32_t& bounds);
+    void SetCountAndBounds(int count, const pixman_box32_t& bounds);
 
     MemoryBlock block_;
     int capacity_;
+    // Kept beside the header, which is written with every change, so that adding reads nothing back.
+    int count_ = 0;
+    pixman_box32_t bounds_{};
 };
 
 } // namespace shapekit

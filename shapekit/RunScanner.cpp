@@ -1,17 +1,15 @@
 #include "shapekit/RunScanner.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
+#include <bit>
 
 namespace shapekit {
 
 namespace {
 
-// Index of the first byte equal to value at or after from, or end.
-int FindFrom(const std::uint8_t* bytes, int from, int end, std::uint8_t value) {
-    const void* found = std::memchr(bytes + from, value, static_cast<std::size_t>(end - from));
-    return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - bytes) : end;
+// The set bits of bits from position from on.
+std::uint64_t From(std::uint64_t bits, int from) {
+    return bits >> from << from;
 }
 
 } // namespace
@@ -19,25 +17,25 @@ int FindFrom(const std::uint8_t* bytes, int from, int end, std::uint8_t value) {
 RunScanner::RunScanner(const ColourRange& range, RectangleBuffer& buffer, BatchSink& sink)
     : range_(range), buffer_(buffer), sink_(sink) {}
 
-// The pixels are classified a chunk at a time so that long runs of one kind are skipped by memchr; a run may
-// span chunks, so its start is carried from one chunk to the next.
+// The pixels are classified 64 at a time into bits, so that each run costs one search for its start and one
+// for its end whatever its length; a run may span chunks, so its start is carried from one chunk to the next.
 bool RunScanner::ScanRow(const std::uint32_t* pixels, int width, int y) {
-    std::array<std::uint8_t, kChunk> opaque;
     int runStart = -1;
     for (int chunk = 0; chunk < width; chunk += kChunk) {
         const int count = std::min(kChunk, width - chunk);
-        range_.MarkOpaque(pixels + chunk, count, opaque.data());
+        const std::uint64_t opaque = range_.OpaqueBits(pixels + chunk, count);
+        const std::uint64_t transparent =
+            ~opaque & (count == kChunk ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1);
         int at = 0;
         while (at < count) {
-            if (runStart < 0) {
-                at = FindFrom(opaque.data(), at, count, 1);
-                if (at < count) {
-                    runStart = chunk + at;
-                }
-                continue;
+            const std::uint64_t next = From(runStart < 0 ? opaque : transparent, at);
+            if (next == 0) {
+                break;
             }
-            at = FindFrom(opaque.data(), at, count, 0);
-            if (at < count) {
+            at = std::countr_zero(next);
+            if (runStart < 0) {
+                runStart = chunk + at;
+            } else {
                 if (!AddRun(runStart, chunk + at, y)) {
                     return false;
                 }

@@ -23,7 +23,7 @@ public:
     bool Finish();
 
 private:
-    static constexpr int kChunk = 256;
+    static constexpr int kChunk = 64;
 
     bool AddRun(int left, int right, int y);
     bool Flush();

@@ -11,7 +11,7 @@ using namespace shapekit;
 
 // Pixels whose components sit on and just beside both ends, in every run length the vector path and the
 // one-by-one path split between.
-TEST(ShapekitColourRange, MarksThePixelsOutsideItsEndsInAnyNumberOfPixels) {
+TEST(ShapekitColourRange, SetsTheBitsOfPixelsOutsideItsEndsInAnyNumberOfPixels) {
     std::mt19937 random(11);
     const Colour lows[] = {Colour(100, 100, 100), Colour(0, 0, 0), Colour(250, 245, 239),
                            Colour(13, 200, 77)};
@@ -22,9 +22,9 @@ TEST(ShapekitColourRange, MarksThePixelsOutsideItsEndsInAnyNumberOfPixels) {
                                    from + 16, from + 17, static_cast<int>(random() % 256)};
             return static_cast<std::uint32_t>(std::clamp(choices[random() % 6], 0, 255));
         };
-        for (int count = 0; count <= 70; ++count) {
+        for (int count = 0; count <= 64; ++count) {
             std::vector<std::uint32_t> pixels(static_cast<std::size_t>(count));
-            std::vector<std::uint8_t> expected(pixels.size());
+            std::uint64_t expected = 0;
             for (std::size_t i = 0; i < pixels.size(); ++i) {
                 const std::uint32_t red = near(low.Red());
                 const std::uint32_t green = near(low.Green());
@@ -34,12 +34,11 @@ TEST(ShapekitColourRange, MarksThePixelsOutsideItsEndsInAnyNumberOfPixels) {
                     return static_cast<int>(value) >= from &&
                            static_cast<int>(value) <= std::min(from + 16, 255);
                 };
-                expected[i] =
+                const bool opaque =
                     !(inside(red, low.Red()) && inside(green, low.Green()) && inside(blue, low.Blue()));
+                expected |= std::uint64_t{opaque} << i;
             }
-            std::vector<std::uint8_t> opaque(pixels.size(), 7);
-            range.MarkOpaque(pixels.data(), count, opaque.data());
-            ASSERT_EQ(opaque, expected) << count << " pixels";
+            ASSERT_EQ(range.OpaqueBits(pixels.data(), count), expected) << count << " pixels";
         }
     }
 }
