@@ -6,7 +6,6 @@
 #include "platform/system/FileSystem.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string_view>
 
 namespace host {
@@ -96,8 +95,7 @@ bool frmProducts::ShowCatalogue(const std::string& cfgPath, const std::string& G
 std::string frmProducts::ProductFolder(const std::string& GraphicPath, std::int16_t product) const {
     const std::string products = GraphicPath + "Product" + platform::system::kPathSeparator;
     const std::string numbered = products + std::to_string(product);
-    std::error_code ignored;
-    if (std::filesystem::exists(numbered, ignored))
+    if (platform::system::PathExists(numbered))
         return numbered + platform::system::kPathSeparator;
     return products + "0" + platform::system::kPathSeparator;
 }
@@ -209,8 +207,8 @@ void frmProducts::ReturnToMainMenu() {
     m_listener.MainMenuClicked();
 }
 
-// Without a configured pointer the custom pointer has no picture, which the platform shows as its pointing
-// hand.
+// Without a configured picture the custom pointer carries none: the platform is to show its pointing hand
+// then.
 void frmProducts::ShowButtonPointer() {
     m_ui.SetPointerPicture(m_buttonPointer);
     m_ui.SetPointer(platform::PointerKind::Custom);
