@@ -78,10 +78,7 @@ void CourseTree::FillLessonTree(int16_t unitNum) {
     m_SSLessonTree.SetRedraw(false);
     m_SSLessonTree.Clear();
     std::string lastLessonKey;
-    m_MenuList->ForEach([&](CourseItem& item) {
-        if (UnitNumberOf(item.IndexKey()) != unitNum) {
-            return true;
-        }
+    m_MenuList->ForEachOfUnit(unitNum, [&](CourseItem& item) {
         if (item.ItemType() == kLessonItem) {
             AddStyledNode(m_SSLessonTree, {}, item, NodeText(LessonNumberOf(item.IndexKey()), item.Title()),
                           m_style.LessonFontSize, m_style.LessonAttrBold,

@@ -39,10 +39,18 @@ public:
     // from the end that passes over every block whose smallest key is not smaller.
     size_t LastPositionBefore(const SortKey& key) const;
 
-    template <class Visit> void ForEach(Visit&& visit) const {
-        for (const std::vector<Entry>& block : m_blocks) {
-            for (const Entry& entry : block) {
-                if (!visit(*entry.item)) {
+    template <class Visit> void ForEach(Visit&& visit) const { ForEachFrom(1, visit); }
+
+    // Visits the items from position on (past the end: none) while visit returns true.
+    template <class Visit> void ForEachFrom(size_t position, Visit&& visit) const {
+        if (position < 1 || position > m_count) {
+            return;
+        }
+        const Place start = Locate(position);
+        size_t offset = start.offset;
+        for (size_t block = start.block; block < m_blocks.size(); ++block, offset = 0) {
+            for (; offset < m_blocks[block].size(); ++offset) {
+                if (!visit(*m_blocks[block][offset].item)) {
                     return;
                 }
             }

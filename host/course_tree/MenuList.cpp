@@ -65,8 +65,34 @@ void MenuList::Reordered(const CourseItem& item) {
     m_sequence.Rekey(item, SortKey::Of(item));
 }
 
-// The walk may stop once it has left the unit's block, since a unit's items are contiguous in the list.
+size_t MenuList::FirstPositionOfUnit(int32_t unitNumber) const {
+    return m_sequence.LastPositionBefore(SortKey{unitNumber, 0, 0.0}) + 1;
+}
+
+// In a sorted list the items before the unit's block belong to other units and leave both marks unset, so
+// the walk may start at the block and end after it.
 bool MenuList::IsUnitEntered(int16_t unitNumber) const {
+    if (!IsSorted()) {
+        return IsUnitEnteredByWalk(unitNumber);
+    }
+    bool lessonSeen = false;
+    bool unitSeen = false;
+    bool allEntered = true;
+    ForEachOfUnit(unitNumber, [&](const CourseItem& item) {
+        unitSeen = true;
+        if (item.ItemType() != kLessonItem) {
+            return true;
+        }
+        lessonSeen = true;
+        allEntered = item.Entered();
+        return allEntered;
+    });
+    return unitSeen && lessonSeen && allEntered;
+}
+
+// Out of order, another unit's item ends the walk once the unit and a lesson have been seen, even if items
+// of the unit stand further on.
+bool MenuList::IsUnitEnteredByWalk(int16_t unitNumber) const {
     bool unitSeen = false;
     bool lessonSeen = false;
     std::optional<bool> result;

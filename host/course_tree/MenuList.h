@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Text.h"
+#include "host/course_tree/CourseIds.h"
 #include "host/course_tree/CourseItem.h"
 #include "host/course_tree/ItemSequence.h"
 #include "host/course_tree/LessonTools.h"
@@ -49,11 +50,26 @@ public:
 
     // Visits the items in list order while visit returns true.
     template <class Visit> void ForEach(Visit&& visit) const { m_sequence.ForEach(visit); }
+    // Visits the items of one unit in list order while visit returns true. While the list is sorted they
+    // stand together, so only the unit's own block is looked at.
+    template <class Visit> void ForEachOfUnit(int32_t unitNumber, Visit&& visit) const {
+        if (!IsSorted()) {
+            m_sequence.ForEach(
+                [&](CourseItem& item) { return UnitNumberOf(item.IndexKey()) != unitNumber || visit(item); });
+            return;
+        }
+        m_sequence.ForEachFrom(FirstPositionOfUnit(unitNumber), [&](CourseItem& item) {
+            return UnitNumberOf(item.IndexKey()) == unitNumber && visit(item);
+        });
+    }
 
     core::Variant GetMember(std::string_view name) const override;
     core::Variant CallMember(std::string_view name, std::span<const core::Variant> args) override;
 
 private:
+    size_t FirstPositionOfUnit(int32_t unitNumber) const;
+    bool IsUnitEnteredByWalk(int16_t unitNumber) const;
+
     ItemSequence m_sequence;
     std::unordered_map<std::string, ItemPtr, core::NoCaseHash, core::NoCaseEqual> m_byKey;
 };

@@ -3,7 +3,9 @@
 #include "core/Error.h"
 #include "host/course_tree/CLessonItem.h"
 #include "host/course_tree/CUnitItem.h"
+#include "host/course_tree/CourseIds.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <random>
@@ -129,6 +131,94 @@ TEST(MenuListTest, MatchesTheDocumentedWalkThroughInsertsAndOrderBreakingUpdates
     EXPECT_EQ(list.Count(), tools.size());
     for (size_t position = 1; position <= list.Count(); position += 97) {
         EXPECT_EQ(list.At(position)->ToolId(), reference.Keys()[position - 1]);
+    }
+}
+
+// The documented walk of IsUnitEntered, over the whole list.
+bool WalkIsUnitEntered(const MenuList& list, int32_t unitNumber) {
+    bool unitSeen = false;
+    bool lessonSeen = false;
+    for (size_t position = 1; position <= list.Count(); ++position) {
+        const CourseItem& item = *list.At(position);
+        if (UnitNumberOf(item.IndexKey()) != unitNumber) {
+            if (unitSeen && lessonSeen) {
+                return true;
+            }
+            continue;
+        }
+        unitSeen = true;
+        if (item.ItemType() == kLessonItem) {
+            if (!item.Entered()) {
+                return false;
+            }
+            lessonSeen = true;
+        }
+    }
+    return unitSeen && lessonSeen;
+}
+
+// The unit's block and IsUnitEntered, sorted and out of order, against a filter of the whole list and the
+// documented walk.
+TEST(MenuListTest, UnitBlocksAndEnteredUnitsMatchTheWalkSortedOrNot) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int32_t> unit(1, 8);
+    std::uniform_int_distribution<int32_t> lesson(0, 3);
+    std::uniform_int_distribution<int> choice(0, 9);
+    MenuList list;
+    std::vector<std::shared_ptr<CourseItem>> items;
+    for (int step = 0; step < 600; ++step) {
+        const int32_t indexKey = unit(random) << 16 | lesson(random);
+        std::shared_ptr<CourseItem> item;
+        if (LessonNumberOf(indexKey) > 0 && choice(random) < 5) {
+            auto lesson = std::make_shared<CLessonItem>();
+            if (choice(random) < 2) {
+                lesson->AddTool(Tool("", indexKey, 1.0f)); // no time spent: not entered
+            }
+            item = lesson;
+        } else {
+            item = Tool("", indexKey, static_cast<float>(choice(random)));
+        }
+        item->SetToolId("k" + std::to_string(step));
+        item->SetIndexKey(indexKey);
+        Add(list, item, item->ItemType() == kToolItem ? static_cast<CToolItem&>(*item).ToolNumber() : 0.0f);
+        items.push_back(item);
+    }
+    for (const bool broken : {false, true}) {
+        if (broken) {
+            // An entered lesson of unit 1 now names a unit that is not entered: the walk meets it inside unit
+            // 1's block and answers there, before it reaches that unit's lesson that is not entered.
+            int32_t target = 2;
+            while (target <= 8 && list.IsUnitEntered(static_cast<int16_t>(target))) {
+                ++target;
+            }
+            ASSERT_LE(target, 8);
+            const auto moved = std::ranges::find_if(items, [](const std::shared_ptr<CourseItem>& item) {
+                return item->ItemType() == kLessonItem && UnitNumberOf(item->IndexKey()) == 1 &&
+                       item->Entered();
+            });
+            ASSERT_NE(moved, items.end());
+            (*moved)->SetIndexKey(target << 16 | 1);
+            list.Reordered(**moved);
+            EXPECT_TRUE(WalkIsUnitEntered(list, target));
+        }
+        ASSERT_EQ(list.IsSorted(), !broken);
+        for (int32_t u = 0; u <= 9; ++u) {
+            std::vector<std::string> block;
+            list.ForEachOfUnit(u, [&](const CourseItem& item) {
+                block.push_back(item.ToolId());
+                return true;
+            });
+            std::vector<std::string> filtered;
+            list.ForEach([&](const CourseItem& item) {
+                if (UnitNumberOf(item.IndexKey()) == u) {
+                    filtered.push_back(item.ToolId());
+                }
+                return true;
+            });
+            EXPECT_EQ(block, filtered) << "unit " << u << (broken ? " out of order" : "");
+            EXPECT_EQ(list.IsUnitEntered(static_cast<int16_t>(u)), WalkIsUnitEntered(list, u))
+                << "unit " << u;
+        }
     }
 }
 
