@@ -30,16 +30,12 @@ public:
     PixelFormat Format() const { return format_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    RowOrder Order() const { return order_; }
     const Palette& Colours() const { return palette_; }
     PixelCodec Codec() const { return {format_, palette_}; }
     std::size_t RowBytes() const { return rowBytes_; }
 
     std::byte* Row(int y);
     const std::byte* Row(int y) const;
-    // The rows in memory order.
-    std::byte* Bits() { return bits_.Data(); }
-    const std::byte* Bits() const { return bits_.Data(); }
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     // Inside the bitmap only.

@@ -21,7 +21,6 @@ public:
                 static_cast<std::uint8_t>(pixel)};
     }
 
-    constexpr std::uint32_t Value() const { return red_ | green_ << 8 | std::uint32_t{blue_} << 16; }
     constexpr std::uint32_t Pixel32() const { return blue_ | green_ << 8 | std::uint32_t{red_} << 16; }
 
     constexpr std::uint8_t Red() const { return red_; }

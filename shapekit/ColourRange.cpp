@@ -17,9 +17,11 @@ std::uint8_t CappedSum(std::uint8_t value, std::uint8_t add) {
 } // namespace
 
 ColourRange::ColourRange(Colour low, Colour tolerance)
-    : low_(low), high_(CappedSum(low.Red(), tolerance.Red()), CappedSum(low.Green(), tolerance.Green()),
-                       CappedSum(low.Blue(), tolerance.Blue())),
-      lowPixel_(low_.Pixel32()), highPixel_(high_.Pixel32() | 0xFF000000) {}
+    : lowPixel_(low.Pixel32()),
+      highPixel_(Colour(CappedSum(low.Red(), tolerance.Red()), CappedSum(low.Green(), tolerance.Green()),
+                        CappedSum(low.Blue(), tolerance.Blue()))
+                     .Pixel32() |
+                 0xFF000000) {}
 
 bool ColourRange::Contains(std::uint32_t pixel) const {
     for (int shift = 0; shift < 32; shift += 8) {

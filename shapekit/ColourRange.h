@@ -12,8 +12,6 @@ class ColourRange {
 public:
     ColourRange(Colour low, Colour tolerance);
 
-    Colour Low() const { return low_; }
-    Colour High() const { return high_; }
     // For a 32-bit image pixel (blue in the low byte); its high byte does not matter.
     bool Contains(std::uint32_t pixel) const;
     // Bit i set where pixels[i] lies outside the range, for up to 64 pixels.
@@ -23,8 +21,6 @@ private:
     // The bits of what it can do in whole vectors of 16 pixels; done tells how many pixels that was.
     std::uint64_t OpaqueBitsSse2(const std::uint32_t* pixels, int count, int& done) const;
 
-    Colour low_;
-    Colour high_;
     // The ends as 32-bit pixels, the unused high byte spanning everything.
     std::uint32_t lowPixel_;
     std::uint32_t highPixel_;

@@ -21,8 +21,6 @@ public:
     const Bitmap& AsBitmap() const { return bitmap_; }
     int Width() const { return bitmap_.Width(); }
     int Height() const { return bitmap_.Height(); }
-    std::size_t RowBytes() const { return bitmap_.RowBytes(); }
-    std::byte* Bits() { return bitmap_.Bits(); }
 
     // Row y counted from the top of the picture.
     const std::uint32_t* RowPixels(int y) const;

@@ -12,22 +12,19 @@ std::optional<MemoryBlock> MemoryBlock::Allocate(Allocator& allocator, std::size
     if (!data) {
         return std::nullopt;
     }
-    return MemoryBlock(allocator, data, bytes);
+    return MemoryBlock(allocator, data);
 }
 
-MemoryBlock::MemoryBlock(Allocator& allocator, std::byte* data, std::size_t size)
-    : allocator_(&allocator), data_(data), size_(size) {}
+MemoryBlock::MemoryBlock(Allocator& allocator, std::byte* data) : allocator_(&allocator), data_(data) {}
 
 MemoryBlock::MemoryBlock(MemoryBlock&& other) noexcept
-    : allocator_(other.allocator_), data_(std::exchange(other.data_, nullptr)),
-      size_(std::exchange(other.size_, 0)) {}
+    : allocator_(other.allocator_), data_(std::exchange(other.data_, nullptr)) {}
 
 MemoryBlock& MemoryBlock::operator=(MemoryBlock&& other) noexcept {
     if (this != &other) {
         Release();
         allocator_ = other.allocator_;
         data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
     }
     return *this;
 }
@@ -45,7 +42,6 @@ bool MemoryBlock::Resize(std::size_t bytes) {
         return false;
     }
     data_ = grown;
-    size_ = bytes;
     return true;
 }
 

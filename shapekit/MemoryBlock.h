@@ -24,15 +24,13 @@ public:
 
     std::byte* Data() { return data_; }
     const std::byte* Data() const { return data_; }
-    std::size_t Size() const { return size_; }
 
 private:
-    MemoryBlock(Allocator& allocator, std::byte* data, std::size_t size);
+    MemoryBlock(Allocator& allocator, std::byte* data);
     void Release();
 
     Allocator* allocator_;
     std::byte* data_;
-    std::size_t size_;
 };
 
 } // namespace shapekit

@@ -13,7 +13,6 @@ class MemorySurface {
 public:
     // Returns the bitmap selected before.
     Bitmap* Select(Bitmap* bitmap);
-    Bitmap* Selected() const { return bitmap_; }
 
     // False outside the selected bitmap.
     bool SetPixel(int x, int y, Colour colour);

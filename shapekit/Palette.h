@@ -14,7 +14,6 @@ public:
     // The first count of values (colour values) followed by black up to size entries.
     Palette(const std::uint32_t* values, int count, int size);
 
-    int Size() const { return size_; }
     Colour At(std::uint32_t index) const { return entries_[index & 0xFF]; }
     // The entry closest to the colour (squared distance over red, green and blue); the lowest index on a tie.
     std::uint32_t NearestIndex(Colour colour) const;
