@@ -60,7 +60,12 @@ CCourseMgr::CCourseMgr(platform::Platform& ui, ComponentFactory& components,
     : m_ui(ui), m_components(components), m_programFolder(std::move(programFolder)),
       m_frmMDIMain(std::make_unique<frmMDIMain>(ui, static_cast<frmMDIMainEvents&>(*this))) {}
 
+// A lesson or resource manager that never reported Finished still has its windows in the main window's client
+// area, and no window may outlive that area: they go first.
 CCourseMgr::~CCourseMgr() {
+    m_ToolMgr.reset();
+    m_ResourceMgr.reset();
+    m_frmOpening.reset();
     m_frmMDIMain.reset();
     if (m_InfoRequestor) {
         m_InfoRequestor->CloseCourse(m_ID);

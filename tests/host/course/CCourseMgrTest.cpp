@@ -271,8 +271,8 @@ TEST_F(CourseMgrTest, ShutdownClosesComponentsPlaysTheClosingAndCleanUpClosesThe
                 ElementsAre("StudentRecords.CloseRecords()", "ToolMgr.CloseLesson()",
                             "ResourceMgr.CloseAll()",
                             "InfoRequestor.GetPath(\"MENU\", \"PCX\") -> \"$DIR/menu/pcx/\"",
-                            "InfoRequestor.CloseCourse(\"2\")", "InfoRequestor.Destroy()",
-                            "ResourceMgr.Destroy()", "ToolMgr.Destroy()", "StudentRecords.Destroy()"));
+                            "ToolMgr.Destroy()", "ResourceMgr.Destroy()", "InfoRequestor.CloseCourse(\"2\")",
+                            "InfoRequestor.Destroy()", "StudentRecords.Destroy()"));
 }
 
 TEST_F(CourseMgrTest, ClosingPresentationThatFailsIsSkipped) {
