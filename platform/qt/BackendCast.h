@@ -1,5 +1,9 @@
 #pragma once
 
+// Checklist:
+// - the Qt object behind a platform interface reference
+// - "Object required" (424) for an object of another backend
+
 #include "core/Error.h"
 
 namespace platform::qt {

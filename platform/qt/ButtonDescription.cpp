@@ -1,3 +1,8 @@
+// Checklist:
+// - ParseDefinition: one AddButton definition, "<kind>,<picture>,<left>,<top>"
+// - ParseText: a LoadDescription text, one button per line (format below)
+// - core::Error 5 for anything malformed, naming the line
+
 #include "platform/qt/ButtonDescription.h"
 
 #include "core/Error.h"

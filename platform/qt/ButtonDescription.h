@@ -1,5 +1,10 @@
 #pragma once
 
+// Checklist:
+// - ParseDefinition: one AddButton definition, "<kind>,<picture>,<left>,<top>"
+// - ParseText: a LoadDescription text, one button per line (format below)
+// - core::Error 5 for anything malformed, naming the line
+
 // The texts that define picture buttons.
 //
 // A button definition, as AddButton takes it, is four fields joined by commas:

@@ -1,3 +1,7 @@
+// Checklist:
+// - a button's tooltip in its own small window, shown after the delay while the pointer rests on the button
+// - font size, text colour, back colour and a second colour (its border); the delay in milliseconds
+
 #include "platform/qt/ButtonToolTip.h"
 
 #include "platform/qt/QtColour.h"

@@ -1,3 +1,9 @@
+// Checklist:
+// - the top-level window with a black client area (an edge frame around the area the surfaces live in)
+// - caption bar, sizing border and client edge switches, applied again while shown
+// - OnResize on every change of size or window state; OnCloseRequest may refuse a close
+// - the frame's surfaces in creation order
+
 #include "platform/qt/FrameWidget.h"
 
 #include <QCloseEvent>

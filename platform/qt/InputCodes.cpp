@@ -1,3 +1,8 @@
+// Checklist:
+// - VirtualKey: Qt keys as Windows virtual key codes (letters, digits, F keys, arrows, editing keys)
+// - Shift: the 1 Shift, 2 Ctrl, 4 Alt mask
+// - Buttons: the 1 left, 2 right, 4 middle mouse button mask
+
 #include "platform/qt/InputCodes.h"
 
 #include "platform/Types.h"

@@ -1,3 +1,6 @@
+// Checklist:
+// - Available: whether a Qt Multimedia backend can be loaded, found without creating any multimedia object
+
 #include "platform/qt/MediaBackendProbe.h"
 
 #include <QCoreApplication>

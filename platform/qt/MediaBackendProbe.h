@@ -1,5 +1,8 @@
 #pragma once
 
+// Checklist:
+// - Available: whether a Qt Multimedia backend can be loaded, found without creating any multimedia object
+
 namespace platform::qt {
 
 // Whether Qt Multimedia has a backend to play movies with. Qt 6.4 ends the program the moment a multimedia

@@ -1,3 +1,8 @@
+// Checklist:
+// - Recognises: the PCX signature
+// - Decode: run-length encoded PCX in 1, 2, 4 or 8 bits per pixel and up to four planes, with every length
+// checked
+
 #include "platform/qt/PcxReader.h"
 
 #include <cstddef>

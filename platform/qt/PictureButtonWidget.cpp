@@ -1,3 +1,11 @@
+// Checklist:
+// - paints the background picture, then the wallpaper part, then the shown set's buttons in their states:
+//   on, off and shown disabled, off and hidden; a pressed button in its pressed look
+// - named sets built one at a time and shown once closed; a later set replaces the shown one
+// - enter and leave of buttons that are on, a click when press and release fall on the same button that
+//   is on; a button turned off under the pointer is left at once
+// - tooltips after their delay (ButtonToolTip)
+
 #include "platform/qt/PictureButtonWidget.h"
 
 #include <QMouseEvent>

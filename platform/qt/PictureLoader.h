@@ -1,5 +1,9 @@
 #pragma once
 
+// Checklist:
+// - Load: BMP, PNG, JPEG, GIF, ICO, CUR (with its hot spot) and PCX files as QtPicture
+// - core::Error 53 for a missing file, 481 for one that cannot be decoded
+
 #include "platform/qt/QtPicture.h"
 
 #include <filesystem>

@@ -1,3 +1,6 @@
+// Checklist:
+// - CreateQtPlatform: the Qt platform for code that must not include Qt
+
 #include "platform/qt/QtBackend.h"
 
 #include "platform/qt/QtPlatform.h"

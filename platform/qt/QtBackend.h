@@ -1,5 +1,8 @@
 #pragma once
 
+// Checklist:
+// - CreateQtPlatform: the Qt platform for code that must not include Qt
+
 #include "platform/Platform.h"
 
 #include <memory>

@@ -1,3 +1,6 @@
+// Checklist:
+// - ToQColor / FromQColor: r + 256 g + 65536 b against QColor, kNoColour as an invalid QColor
+
 #include "platform/qt/QtColour.h"
 
 namespace platform::qt {

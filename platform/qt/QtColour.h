@@ -1,5 +1,8 @@
 #pragma once
 
+// Checklist:
+// - ToQColor / FromQColor: r + 256 g + 65536 b against QColor, kNoColour as an invalid QColor
+
 #include "platform/Types.h"
 
 #include <QColor>

@@ -1,3 +1,10 @@
+// Checklist:
+// - SetCaption, Show, Visible, Close (the listener may refuse)
+// - SetWindowState / GetWindowState: normal, maximised, minimised, each change notified through OnResize
+// - SetSizingBorder, SetCaptionBar, SetClientEdge
+// - Left, Top, Width, Height of the outer window and InnerWidth, InnerHeight of the client area, in twips
+// - Surfaces in creation order; Handle
+
 #include "platform/qt/QtFrameWindow.h"
 
 #include "platform/qt/TwipScale.h"

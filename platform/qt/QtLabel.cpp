@@ -1,3 +1,8 @@
+// Checklist:
+// - SetCaption / Caption (CR LF breaks lines), SetFont / GetFont (name, size, bold, charset)
+// - SetForeColor / ForeColor, SetAutoSize (size follows caption and font), SetWordWrap, SetTransparent
+// - the Control placement of QtControl
+
 #include "platform/qt/QtLabel.h"
 
 #include "platform/qt/QtColour.h"

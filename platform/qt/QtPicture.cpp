@@ -1,3 +1,8 @@
+// Checklist:
+// - Width, Height in pixels; Source, the file it came from
+// - the QPixmap the controls draw, at device pixel ratio 1 so Qt scales it sharply with its widget
+// - the hot spot used when the picture becomes the mouse pointer
+
 #include "platform/qt/QtPicture.h"
 
 #include <utility>

@@ -1,3 +1,14 @@
+// Checklist:
+// - SetPictureFolder; SetBackgroundPicture (a file in the folder, drawn at the control's corner)
+// - SetWallpaper: the part of a width x height window picture under the control (mode 1; any other mode
+//   cuts at the picture's corner); partWidth and partHeight give the size to cut, 0 or less the control's
+//   own; they are read, never written
+// - LoadDescription (format in ButtonDescription.h): the buttons become the set "Description", shown at once
+// - BeginButtonSet, AddButton ("109,picture,left,top"), SetButtonToolTip, ButtonSetDone, EndButtonSet
+// - SetButtonState: 0 on, 3 off and hidden, any other value off and shown disabled; unknown names pass
+// - tooltip font size, colours and delay; DisplayOption, label font and the fixed settings are stored
+// - events ButtonClick, ButtonEnter, ButtonLeave with the button's name and the name of its set
+
 #include "platform/qt/QtPictureButton.h"
 
 #include "core/Error.h"

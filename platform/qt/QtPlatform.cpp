@@ -1,3 +1,14 @@
+// Checklist:
+// - owns the QApplication unless one exists already (integer scale factors, so 640 x 480 surfaces and their
+//   pictures stay sharp on high-DPI screens)
+// - creates frame windows, surfaces, labels, trees, picture buttons, video controls, recognisers, timers
+// - LoadPicture (PictureLoader: BMP, PNG, JPEG, GIF, ICO, CUR and PCX)
+// - MessageBox: the asked buttons and icon, the clicked button as the answer
+// - the application-wide pointer: default, hourglass, a picture (one override cursor, never stacked)
+// - screen size and twips per pixel; ProcessEvents; Run until the frame closes
+// - CursorPos, ScreenToClient, ChildWindowFromPoint (the direct child widget at the point)
+// - OpenDocument through platform::system::ShellOpen
+
 #include "platform/qt/QtPlatform.h"
 
 #include "platform/qt/BackendCast.h"

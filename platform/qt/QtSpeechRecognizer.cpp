@@ -1,3 +1,6 @@
+// Checklist:
+// - RecognizerSetup and RecognizerStart are accepted and do nothing: no backend recognises speech
+
 #include "platform/qt/QtSpeechRecognizer.h"
 
 namespace platform::qt {

@@ -1,3 +1,10 @@
+// Checklist:
+// - SetLeft, SetTop, Left, Top, Width, Height in twips of the frame's client area; SetPixelSize
+// - Show (on top of the other surfaces), Hide, Visible
+// - SetEnabled / Enabled: a disabled surface takes no input
+// - SetPicture (none: the system's window colour); FocusedControlName; Handle
+// - the listener's clicks, pointer moves over the bare surface and the key preview (SurfaceWidget)
+
 #include "platform/qt/QtSurface.h"
 
 #include "core/Error.h"

@@ -1,3 +1,9 @@
+// Checklist:
+// - SetInterval / Interval in milliseconds; SetEnabled / Enabled
+// - ticks while enabled with an interval above 0 (an interval of 0 keeps the timer still, as it is enabled)
+// - a changed interval starts the count again; enabling an enabled timer does not
+// - ticks are QTimer events of the user-interface thread; the timer may be dropped inside its own tick
+
 #include "platform/qt/QtTimer.h"
 
 #include <utility>

@@ -1,3 +1,11 @@
+// Checklist:
+// - AddNode (top level; relationship 4 child of the relative; 1 last sibling of the relative), Clear,
+//   HasNode, NodeText; a duplicate key is core::Error 35602, an unknown key 35601
+// - per node text and back colour (read back exactly as set, kNoColour for none), font size, bold,
+//   expanded, selected
+// - SelectedNode, HitTest in tree pixels; SetRedraw; SetTabStops (pixels, see TabStops); SetPicture
+// - notifications through TreeWidget; the Control placement of QtControl
+
 #include "platform/qt/QtTreeView.h"
 
 #include "core/Error.h"

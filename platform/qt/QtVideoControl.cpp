@@ -1,3 +1,12 @@
+// Checklist:
+// - VideoReady: false when no Qt Multimedia backend is available to play anything
+// - OpenMovie waits until the movie is loaded and its length known (53 for a missing file, 0x80040265 for
+//   one that cannot be played); MovieLength in seconds
+// - PlayMovie returns at once; MovieDone when playback reaches the end (or the given end before it), and
+//   also when playback fails on the way, so that a wait on the movie always ends
+// - StopMovie (no MovieDone follows), CloseMovie releases the file; SetUseDirectDraw is stored
+// - VideoClick on a click on the control (VideoWidget); the Control placement of QtControl
+
 #include "platform/qt/QtVideoControl.h"
 
 #include "core/Error.h"

@@ -1,3 +1,10 @@
+// Checklist:
+// - a borderless child of the frame's client area, 640 x 480 pixels, painted with its picture
+// - sees key presses of its controls first and may swallow them (an application event filter)
+// - a surface with input off swallows every mouse and key event meant for it or its controls, without
+//   greying them, as a disabled parent window does
+// - reports clicks and pointer moves over its bare area, not over its controls
+
 #include "platform/qt/SurfaceWidget.h"
 
 #include "platform/qt/InputCodes.h"

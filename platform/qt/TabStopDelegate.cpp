@@ -1,3 +1,8 @@
+// Checklist:
+// - paints a node's text with its pieces between tabs starting on the tree's tab stops
+// - the node's own back colour behind its text only (none: the tree's background or picture shows)
+// - the node's own text colour and font; the selection in the palette's highlight colours
+
 #include "platform/qt/TabStopDelegate.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,7 @@
+// Checklist:
+// - Parse: tab stops as configured ("25", "25,60")
+// - Next: the stop right of a position, repeating the last interval past the last stop
+
 #include "platform/qt/TabStops.h"
 
 #include <algorithm>

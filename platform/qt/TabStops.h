@@ -1,5 +1,9 @@
 #pragma once
 
+// Checklist:
+// - Parse: tab stops as configured ("25", "25,60")
+// - Next: the stop right of a position, repeating the last interval past the last stop
+
 #include <string_view>
 #include <vector>
 

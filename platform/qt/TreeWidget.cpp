@@ -1,3 +1,11 @@
+// Checklist:
+// - nodes keyed unique per tree (empty keys allowed, never found), top level, child of or last sibling of a
+//   relative; remove all
+// - notifications in tree (viewport) pixels: mouse down before Qt handles the press, node click inside Qt's
+//   release handling, mouse up after it, so a click on a node reports down, click, up; keys give no click
+// - focus gained and lost, expand and collapse by key
+// - tab-aligned node texts (TabStopDelegate); a background picture tiled behind the nodes
+
 #include "platform/qt/TreeWidget.h"
 
 #include "core/Error.h"

@@ -1,3 +1,7 @@
+// Checklist:
+// - PerPixelX, PerPixelY: 1440 / logical dpi of the primary screen
+// - conversions between twips and logical pixels, rounded to whole pixels
+
 #include "platform/qt/TwipScale.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Checklist:
+// - PerPixelX, PerPixelY: 1440 / logical dpi of the primary screen
+// - conversions between twips and logical pixels, rounded to whole pixels
+
 namespace platform::qt {
 
 // Twips (1/1440 inch) against the logical pixels that Qt lays widgets out in: 15 twips per pixel at 96 dpi.

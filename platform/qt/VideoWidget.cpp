@@ -1,3 +1,8 @@
+// Checklist:
+// - the control's black rectangle; the movie's picture (Qt Multimedia's video widget) fills it when a media
+//   backend exists, for without one Qt refuses to create video widgets at all
+// - a left click (press and release on the rectangle) reported as VideoClick
+
 #include "platform/qt/VideoWidget.h"
 
 #include <QMouseEvent>

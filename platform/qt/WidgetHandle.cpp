@@ -1,3 +1,7 @@
+// Checklist:
+// - Of: the handle of a widget
+// - Find: the live widget of a handle, null for a stale one
+
 #include "platform/qt/WidgetHandle.h"
 
 #include <QApplication>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Checklist:
+// - Of: the handle of a widget
+// - Find: the live widget of a handle, null for a stale one
+
 #include "platform/Types.h"
 
 class QWidget;
