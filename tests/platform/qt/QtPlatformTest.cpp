@@ -121,19 +121,18 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
 };
 
-// Answers the next message box from inside its own event loop, the way a learner would.
-void AnswerNextBox(const std::function<void(QMessageBox&)>& answer, SeenBox& seen) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, &seen] {
+// Answers the next message box from inside its own event loop, the way a learner would. The poll timer lives
+// in the test, which waits in the message box until the answer is given.
+void AnswerNextBox(QTimer& poll, const std::function<void(QMessageBox&)>& answer, SeenBox& seen) {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, answer, &seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        poll->stop();
-        poll->deleteLater();
+        poll.stop();
         seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
         answer(*box);
     });
-    poll->start(5);
+    poll.start(5);
 }
 
 struct BoxCase {
@@ -150,7 +149,9 @@ class MessageBoxTest : public testing::TestWithParam<BoxCase> {};
 TEST_P(MessageBoxTest, ClickedButtonIsTheAnswer) {
     const BoxCase& test = GetParam();
     SeenBox seen;
-    AnswerNextBox([&](QMessageBox& box) { box.button(test.click)->click(); }, seen);
+    QTimer poll;
+    AnswerNextBox(
+        poll, [&](QMessageBox& box) { box.button(test.click)->click(); }, seen);
 
     const MessageAnswer answer =
         Ui().MessageBox("Zarvent", "Line one\r\nLine <two>", test.buttons, test.icon);
@@ -186,7 +187,9 @@ class MessageBoxEscapeTest : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(MessageBoxEscapeTest, EscapeAnswersTheCautiousButton) {
     SeenBox seen;
-    AnswerNextBox([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, seen);
+    QTimer poll;
+    AnswerNextBox(
+        poll, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, seen);
 
     EXPECT_EQ(Ui().MessageBox("Zarvent", "Escape?", GetParam().buttons, MessageIcon::None),
               GetParam().answer);
