@@ -4,14 +4,27 @@
 #include <stdexcept>
 #include <unistd.h>
 
+namespace {
+
+// The folder goes when the test program ends.
+struct OwnedFolder {
+    std::filesystem::path path;
+    ~OwnedFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+} // namespace
+
 std::filesystem::path TestPictures::Folder() {
-    static const std::filesystem::path folder = [] {
+    static const OwnedFolder folder = [] {
         std::filesystem::path path =
             std::filesystem::temp_directory_path() / ("coursehost-qt-tests-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
-        return path;
+        return OwnedFolder{path};
     }();
-    return folder;
+    return folder.path;
 }
 
 std::filesystem::path TestPictures::Write(const std::string& fileName, const QImage& image) {
