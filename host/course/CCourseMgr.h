@@ -29,7 +29,7 @@ class frmMDIMain;
 // Runs the course from start to end: start-up in Init, then only reactions to the main window's events and
 // the outside components' calls back, and the shutdown when the main window closes. Destroying it closes the
 // course and gives the learner's number separators back.
-class CCourseMgr : public ICourseMgrListen, public frmMDIMainEvents, public frmOpenCloseEvents {
+class CCourseMgr final : public ICourseMgrListen, public frmMDIMainEvents, public frmOpenCloseEvents {
 public:
     CCourseMgr(platform::Platform& ui, ComponentFactory& components, std::filesystem::path programFolder);
     ~CCourseMgr();

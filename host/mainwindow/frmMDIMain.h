@@ -18,7 +18,9 @@ class MenuList;
 // The program's only top-level window. It owns the main menu and, while shown, the product catalogue, decides
 // where child windows sit, and turns the menu's events into its own for the course manager. Places and sizes
 // are twips.
-class frmMDIMain : private platform::FrameWindowEvents, private frmMenuEvents, private frmProductsEvents {
+class frmMDIMain final : private platform::FrameWindowEvents,
+                         private frmMenuEvents,
+                         private frmProductsEvents {
 public:
     frmMDIMain(platform::Platform& ui, frmMDIMainEvents& listener);
     ~frmMDIMain();

@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/Guard.h"
 #include "core/Text.h"
+#include "host/startup/GetLine.h"
 #include "host/startup/modMain.h"
 #include "platform/Platform.h"
 

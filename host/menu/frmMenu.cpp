@@ -3,6 +3,7 @@
 #include "core/Guard.h"
 #include "core/Text.h"
 #include "host/menu/ConfigValue.h"
+#include "host/startup/SetFontCharset.h"
 #include "host/startup/modMain.h"
 #include "platform/system/FileSystem.h"
 

@@ -19,9 +19,9 @@ protected:
 
 // Plays the opening movie at start (a click skips it) and the closing movie at exit, on a 640 x 480 child
 // window of the main window.
-class frmOpenClose : private platform::VideoEvents,
-                     private platform::SurfaceEvents,
-                     private platform::TimerEvents {
+class frmOpenClose final : private platform::VideoEvents,
+                           private platform::SurfaceEvents,
+                           private platform::TimerEvents {
 public:
     // Raised by Start when no movie can be played.
     static constexpr std::int32_t kCannotPlay = static_cast<std::int32_t>(0x80040201u);

@@ -1,6 +1,5 @@
 #include "host/startup/modMain.h"
 
-#include "core/CodePage.h"
 #include "core/Text.h"
 #include "host/course/CCourseMgr.h"
 #include "host/startup/ProgramEnvironment.h"
@@ -23,10 +22,6 @@ using platform::MessageIcon;
 bool Ask(platform::Platform& ui, std::string_view text) {
     return ui.MessageBox(kProgramTitle, text, MessageButtons::OKCancel, MessageIcon::Information) ==
            MessageAnswer::OK;
-}
-
-void ShowReadError(platform::Platform& ui) {
-    ui.MessageBox(kProgramTitle, "Error in GetLine: Device I/O error", MessageButtons::OK, MessageIcon::None);
 }
 
 } // namespace
@@ -62,51 +57,6 @@ void Main(ProgramEnvironment& environment) {
 
     g_CourseMgr = std::make_unique<CCourseMgr>(ui, environment.Components(), environment.ProgramFolder());
     g_CourseMgr->Init(std::string(kCourseId));
-}
-
-std::string GetLine(platform::Platform& ui, std::istream& file, int localeId) {
-    std::string bytes;
-    for (;;) {
-        const int byte = file.get();
-        if (byte == EOF) {
-            if (file.bad())
-                ShowReadError(ui);
-            break;
-        }
-        if (byte == '\r' || byte == '\n') {
-            // Line ends are taken to be two bytes long; the second is dropped whatever it is.
-            if (file.peek() != EOF)
-                file.get();
-            if (file.bad())
-                ShowReadError(ui);
-            break;
-        }
-        bytes.push_back(static_cast<char>(byte));
-    }
-    if (bytes.empty())
-        return {};
-    return core::DecodeCodePage(bytes, core::CodePageOfLocale(localeId));
-}
-
-void SetFontCharset(platform::Font& font) {
-    struct CharsetOfCodePage {
-        int codePage;
-        int charset;
-        bool systemFace;
-    };
-    static constexpr CharsetOfCodePage kTable[] = {
-        {932, 128, true}, {936, 134, true}, {949, 129, true}, {950, 136, true}, {1251, 204, false},
-    };
-    const int codePage = core::SystemCodePage();
-    for (const CharsetOfCodePage& entry : kTable) {
-        if (entry.codePage != codePage)
-            continue;
-        font.Charset = entry.charset;
-        if (entry.systemFace)
-            font.Name = "System";
-        return;
-    }
-    font.Charset = 1;
 }
 
 std::string VersionBoxText() {

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "platform/Font.h"
-
-#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace platform {
-class Platform;
-}
 
 namespace host {
 
@@ -31,15 +24,6 @@ inline bool g_bDisableDirectDraw = false;
 extern std::unique_ptr<CCourseMgr> g_CourseMgr;
 
 void Main(ProgramEnvironment& environment);
-
-// Next line of a file opened for sequential reading, without its terminator, decoded with the ANSI code page
-// of localeId. Line ends are taken to be two bytes (CR LF). Call only when the file is not at its end. After
-// a read error it shows the error once, returns what it had read and leaves the stream failed, so the
-// caller's loop ends.
-std::string GetLine(platform::Platform& ui, std::istream& file, int localeId);
-
-// Fits a font's character set (and for the East Asian code pages its face) to the system's ANSI code page.
-void SetFontCharset(platform::Font& font);
 
 // The text of the version box.
 std::string VersionBoxText();

@@ -2,7 +2,9 @@
 
 #include "host/course/CCourseMgr.h"
 #include "host/course/ComponentFactory.h"
+#include "host/startup/GetLine.h"
 #include "host/startup/ProgramEnvironment.h"
+#include "host/startup/SetFontCharset.h"
 #include "host/startup/VersionRecord.h"
 #include "platform/fake/FakePlatform.h"
 
