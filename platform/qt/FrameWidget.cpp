@@ -141,8 +141,10 @@ void FrameWidget::ApplyWindowFlags() {
         flags |= Qt::FramelessWindowHint;
     if (!m_sizingBorder)
         flags |= Qt::MSWindowsFixedSizeDialogHint;
-    if (flags == windowFlags())
+    // Qt adds hints of its own to the flags it is given, so compare with what was asked for last.
+    if (flags == m_askedFlags)
         return;
+    m_askedFlags = flags;
     // Changing the flags of a shown window hides it; it comes back in the state it had.
     const bool shown = isVisible();
     const Qt::WindowStates states = windowState();

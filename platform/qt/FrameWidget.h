@@ -57,6 +57,7 @@ private:
     QWidget* m_client = nullptr;
     bool m_captionBar = true;
     bool m_sizingBorder = true;
+    Qt::WindowFlags m_askedFlags = Qt::Window;
     std::vector<Surface*> m_surfaces;
     WindowState m_notifiedState = WindowState::Normal;
     QSize m_notifiedSize;

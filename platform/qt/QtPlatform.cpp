@@ -161,6 +161,7 @@ std::unique_ptr<VideoControl> QtPlatform::CreateVideoControl(Surface& surface, s
     return std::make_unique<QtVideoControl>(SurfaceWidgetOf(surface), std::move(name));
 }
 
+// The recogniser has no window; the surface is only checked to be a live one of this platform.
 std::unique_ptr<SpeechRecognizer> QtPlatform::CreateSpeechRecognizer(Surface& surface, std::string) {
     SurfaceWidgetOf(surface);
     return std::make_unique<QtSpeechRecognizer>();
