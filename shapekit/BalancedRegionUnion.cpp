@@ -1,5 +1,7 @@
 #include "shapekit/BalancedRegionUnion.h"
 
+#include "shapekit/StackedUnion.h"
+
 #include <utility>
 
 namespace shapekit {
@@ -20,7 +22,7 @@ bool BalancedRegionUnion::Add(Region region) {
             level = std::move(carry);
             return true;
         }
-        auto merged = Region::Union(*level, carry);
+        auto merged = StackedUnion::Unite(*level, carry);
         level.reset();
         if (!merged) {
             failed_ = true;
@@ -44,7 +46,7 @@ std::optional<Region> BalancedRegionUnion::Take() {
             level.reset();
             continue;
         }
-        auto merged = Region::Union(*level, *result);
+        auto merged = StackedUnion::Unite(*level, *result);
         level.reset();
         if (!merged) {
             failed_ = true;

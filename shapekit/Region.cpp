@@ -24,6 +24,13 @@ std::optional<Region> Region::Union(const Region& first, const Region& second) {
     return result;
 }
 
+Region Region::Adopt(const pixman_region32_t& region) {
+    Region adopted;
+    pixman_region32_fini(&adopted.region_);
+    adopted.region_ = region;
+    return adopted;
+}
+
 // A pixman region is a value whose data block is owned by whichever struct holds the pointer.
 Region::Region(Region&& other) noexcept : region_(other.region_) {
     pixman_region32_init(&other.region_);
@@ -55,10 +62,6 @@ pixman_box32_t Region::Extents() const {
         return {0, 0, 0, 0};
     }
     return *pixman_region32_extents(&region_);
-}
-
-bool Region::Contains(int x, int y) const {
-    return pixman_region32_contains_point(&region_, x, y, nullptr) != 0;
 }
 
 } // namespace shapekit

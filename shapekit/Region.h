@@ -13,6 +13,9 @@ public:
     // Nothing when pixman runs out of memory.
     static std::optional<Region> FromRectangles(const pixman_box32_t* rectangles, int count);
     static std::optional<Region> Union(const Region& first, const Region& second);
+    // Takes over a region that pixman can work on and free: initialised, or built in pixman's own layout (one
+    // heap block of the data header and its boxes, none for a single rectangle) in pixman's banded form.
+    static Region Adopt(const pixman_region32_t& region);
 
     Region(Region&& other) noexcept;
     Region& operator=(Region&& other) noexcept;
@@ -24,7 +27,6 @@ public:
     const pixman_box32_t* Rectangles() const;
     // All zero when empty.
     pixman_box32_t Extents() const;
-    bool Contains(int x, int y) const;
     const pixman_region32_t* Native() const { return &region_; }
 
 private:
