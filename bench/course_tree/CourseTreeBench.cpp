@@ -1,4 +1,4 @@
-// The course list of 255 units x 255 lessons x 2 tools in shuffled order: building it (against the documented
+// The course list of 255 units x 255 lessons x 2 tools in shuffled order: building it (against the plain
 // walk, which must give the same order), merging a progress file with one record per item, and filling both
 // trees for the largest unit. Peak memory is reported as a counter.
 
@@ -69,7 +69,7 @@ void BM_ReferenceWalkBuild(benchmark::State& state) {
     }
     const std::unique_ptr<MenuList> list = BuildList(LargeCourse::AsCourseList(Entries(breakOrder)));
     if (!list || LargeCourse::Keys(*list) != keys) {
-        state.SkipWithError("the list's order differs from the documented walk's");
+        state.SkipWithError("the list's order differs from the plain walk's");
         return;
     }
     state.counters["same_order"] = 1;

@@ -10,9 +10,9 @@
 
 namespace host::bench {
 
-// The course list built as the documentation describes it, plainly: a vector of items, each insert place
-// found by walking from the last item down to the first one with a smaller (unit, lesson, tool) triple. The
-// measure of the real list's speed and the check of its order.
+// The course list built the plain way: a vector of items, each insert place found by walking from the last
+// item down to the first one with a smaller (unit, lesson, tool) triple. The measure of the real list's speed
+// and the check of its order.
 class ReferenceCourseList {
 public:
     bool Build(const std::vector<std::string>& entries);

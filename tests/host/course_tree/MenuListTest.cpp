@@ -34,7 +34,7 @@ std::vector<std::string> Keys(const MenuList& list) {
     return keys;
 }
 
-// The documented insert: walk from the last position down to the first item with a smaller triple.
+// The insert rule itself: walk from the last position down to the first item with a smaller triple.
 class ReferenceList {
 public:
     void Insert(const std::string& key, SortKey sortKey) {
@@ -96,9 +96,9 @@ TEST(MenuListTest, KeysAreCaseBlindAndUnique) {
     EXPECT_EQ(list.Count(), 1u);
 }
 
-// Random inserts and in-place updates against the documented walk, across many blocks: the positions found
+// Random inserts and in-place updates against the plain walk, across many blocks: the positions found
 // by binary search while sorted and by the walk after an update broke the order must be the walk's.
-TEST(MenuListTest, MatchesTheDocumentedWalkThroughInsertsAndOrderBreakingUpdates) {
+TEST(MenuListTest, MatchesThePlainWalkThroughInsertsAndOrderBreakingUpdates) {
     std::mt19937 random(20261221);
     std::uniform_int_distribution<int32_t> unit(1, 6);
     std::uniform_int_distribution<int32_t> lesson(0, 6);
@@ -134,7 +134,7 @@ TEST(MenuListTest, MatchesTheDocumentedWalkThroughInsertsAndOrderBreakingUpdates
     }
 }
 
-// The documented walk of IsUnitEntered, over the whole list.
+// IsUnitEntered as a plain walk over the whole list.
 bool WalkIsUnitEntered(const MenuList& list, int32_t unitNumber) {
     bool unitSeen = false;
     bool lessonSeen = false;
@@ -158,7 +158,7 @@ bool WalkIsUnitEntered(const MenuList& list, int32_t unitNumber) {
 }
 
 // The unit's block and IsUnitEntered, sorted and out of order, against a filter of the whole list and the
-// documented walk.
+// plain walk.
 TEST(MenuListTest, UnitBlocksAndEnteredUnitsMatchTheWalkSortedOrNot) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int32_t> unit(1, 8);

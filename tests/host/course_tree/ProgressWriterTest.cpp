@@ -30,9 +30,9 @@ std::string Repeat(const std::string& hexByte, int count) {
     return text;
 }
 
-// The documented layout, written out by hand: header (LastRecord 2, Changed 2, -2, then zeros) and one
+// The file layout, written out by hand: header (LastRecord 2, Changed 2, -2, then zeros) and one
 // record.
-TEST(ProgressWriterTest, WritesTheDocumentedLayoutByteForByte) {
+TEST(ProgressWriterTest, WritesTheFileLayoutByteForByte) {
     ProgressWriter writer;
     writer.Header(2, {2, -2}).Add({"1.2.3.4.5", 'Y', ' ', 36526.5, 90.0});
 
