@@ -1,0 +1,24 @@
+#include "components/common/CourseFolder.h"
+
+#include "components/common/ModuleFile.h"
+#include "platform/system/FileSystem.h"
+
+#include <cstdlib>
+
+namespace components {
+
+std::filesystem::path CourseFolder::Root() {
+    if (const char* course = std::getenv("COURSEHOST_COURSE"); course != nullptr && *course != '\0')
+        return std::filesystem::absolute(course);
+    return ModuleFile::Containing(reinterpret_cast<const void*>(&CourseFolder::Root)).parent_path() /
+           "course";
+}
+
+std::string CourseFolder::WithSeparator(const std::filesystem::path& folder) {
+    std::string text = folder.string();
+    if (text.empty() || text.back() != platform::system::kPathSeparator)
+        text += platform::system::kPathSeparator;
+    return text;
+}
+
+} // namespace components

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace components {
+
+// Where the learners' records live: one folder for each student, named after the student, under one root.
+// The student records choose the student; the tool manager writes the chosen student's progress file there.
+class StudentFolders {
+public:
+    explicit StudentFolders(std::filesystem::path root);
+
+    // $COURSEHOST_STUDENTS, else $XDG_DATA_HOME/coursehost/students, else ~/.local/share/coursehost/students.
+    static StudentFolders Default();
+
+    // A name that can be a folder of its own under the root: not empty, no path separator, no control
+    // character, not starting with a dot, at most 64 bytes.
+    static bool IsUsableName(std::string_view name);
+
+    const std::filesystem::path& Root() const { return m_root; }
+    // The students that have a folder, sorted; folders with unusable names are passed over.
+    std::vector<std::string> Names() const;
+    // The student's folder, ending with the path separator. Throws core::Error 52 for an unusable name.
+    std::string FolderOf(std::string_view name) const;
+    // Creates the student's folder (and the root) when missing; throws core::Error 75 when it cannot.
+    void Create(std::string_view name) const;
+
+private:
+    std::filesystem::path PathOf(std::string_view name) const;
+
+    std::filesystem::path m_root;
+};
+
+} // namespace components

@@ -1,0 +1,65 @@
+#include "components/resourcemgr/ProgressReport.h"
+
+#include "components/common/VariantNumber.h"
+#include "core/Error.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace components {
+
+namespace {
+
+constexpr std::int32_t kLessonItem = 0;
+constexpr std::int32_t kUnitItem = 1;
+
+double NumberMember(const core::Object& item, std::string_view name) {
+    const std::optional<double> number = VariantNumber::Of(item.GetMember(name));
+    if (!number)
+        throw core::Error::Standard(core::ErrorNumber::kTypeMismatch);
+    return *number;
+}
+
+std::string Minutes(double seconds) {
+    const auto whole = static_cast<long>(std::lround(seconds));
+    const long minutes = whole / 60;
+    return std::to_string(minutes) + " min " + std::to_string(whole % 60) + " s";
+}
+
+} // namespace
+
+std::string ProgressReport::Describe(const std::shared_ptr<core::Object>& menuList) {
+    if (!menuList)
+        throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
+    const auto count = static_cast<std::int32_t>(NumberMember(*menuList, "Count"));
+    std::string lines;
+    int lessons = 0;
+    int entered = 0;
+    double seconds = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const std::array<core::Variant, 1> index{core::Variant::Integer32(i)};
+        const std::shared_ptr<core::Object> item = menuList->CallMember("Item", index).AsObject();
+        const auto type = static_cast<std::int32_t>(NumberMember(*item, "ItemType"));
+        const auto key = static_cast<std::int32_t>(NumberMember(*item, "IndexKey"));
+        const std::string& title = item->GetMember("Title").AsText();
+        if (type == kUnitItem) {
+            lines += "Unit " + std::to_string((key >> 16) & 0xFF) + ": " + title + "\n";
+            continue;
+        }
+        if (type != kLessonItem)
+            continue;
+        ++lessons;
+        const double spent = NumberMember(*item, "TotalSeconds");
+        const bool done = item->GetMember("Entered").AsBoolean();
+        entered += done ? 1 : 0;
+        seconds += spent;
+        if (spent > 0)
+            lines += "    Lesson " + std::to_string(key & 0xFF) + ": " + title + ", " + Minutes(spent) +
+                     (done ? ", entered" : "") + "\n";
+    }
+    return "Lessons entered: " + std::to_string(entered) + " of " + std::to_string(lessons) +
+           ". Time spent: " + Minutes(seconds) + ".\n\n" + lines;
+}
+
+} // namespace components

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "components/resourcemgr/ResourceWindowEvents.h"
+#include "platform/Platform.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace components {
+
+// A resource window: a title, a text and a "Close" button, 420 x 300 pixels on a child window of the main
+// window. Hidden until opened; closing hides it and tells the owner.
+class ResourceWindow : private platform::PictureButtonEvents {
+public:
+    static constexpr int kWidth = 420;
+    static constexpr int kHeight = 300;
+    static constexpr const char* kClose = "Close";
+
+    ResourceWindow(platform::Platform& ui, platform::FrameWindow& frame,
+                   const std::filesystem::path& pictures, std::string alias, ResourceWindowEvents& owner);
+    ~ResourceWindow();
+    ResourceWindow(const ResourceWindow&) = delete;
+    ResourceWindow& operator=(const ResourceWindow&) = delete;
+
+    const std::string& Alias() const { return m_alias; }
+    platform::Surface& Window() { return *m_window; }
+    bool IsOpen() const { return m_window->Visible(); }
+
+    void Open(std::string_view text);
+    void SetText(std::string_view text);
+    const std::string& Text() const { return m_lblText->Caption(); }
+    // Hides the window without telling the owner.
+    void Close();
+
+private:
+    void OnButtonClick(const std::string& name, const std::string& second) override;
+    void OnButtonEnter(const std::string&, const std::string&) override {}
+    void OnButtonLeave(const std::string&, const std::string&) override {}
+
+    std::string m_alias;
+    ResourceWindowEvents& m_owner;
+    std::unique_ptr<platform::Surface> m_window;
+    std::unique_ptr<platform::Label> m_lblTitle;
+    std::unique_ptr<platform::Label> m_lblText;
+    std::unique_ptr<platform::PictureButton> m_roseClose;
+};
+
+} // namespace components

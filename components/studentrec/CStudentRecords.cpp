@@ -1,0 +1,110 @@
+#include "components/studentrec/CStudentRecords.h"
+
+#include "components/common/ChildPlacement.h"
+#include "components/common/VariantNumber.h"
+#include "components/studentrec/ResourcePlaces.h"
+#include "components/studentrec/frmChooseStudent.h"
+#include "core/Error.h"
+#include "host/course/ICourseMgrListen.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace components {
+
+namespace {
+
+std::vector<std::string> ListedNames(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line.front() != '#' && StudentFolders::IsUsableName(line))
+            names.push_back(line);
+    }
+    return names;
+}
+
+} // namespace
+
+CStudentRecords::CStudentRecords(platform::Platform& ui, StudentFolders folders,
+                                 std::filesystem::path studentList, std::filesystem::path pictures)
+    : m_ui(ui), m_folders(std::move(folders)), m_studentList(std::move(studentList)),
+      m_pictures(std::move(pictures)) {}
+
+core::Variant CStudentRecords::Attach(host::ICourseMgrListen& listener, const std::string& ObjID) {
+    m_listener = &listener;
+    m_ObjID = ObjID;
+    return core::Variant::Boolean(true);
+}
+
+void CStudentRecords::GetResPos(const std::string& resalias, core::Variant& Left, core::Variant& Top,
+                                core::Variant& Width, core::Variant& Height) {
+    if (m_current.empty())
+        return;
+    const std::optional<ResourcePlaces::Place> place = ResourcePlaces(PlacesFile()).Find(resalias);
+    if (!place)
+        return;
+    Left = core::Variant::Single(static_cast<float>(place->Left));
+    Top = core::Variant::Single(static_cast<float>(place->Top));
+    Width = core::Variant::Single(static_cast<float>(place->Width));
+    Height = core::Variant::Single(static_cast<float>(place->Height));
+}
+
+void CStudentRecords::LogResPos(const std::string& resalias, const core::Variant& Left,
+                                const core::Variant& Top, const core::Variant& Width,
+                                const core::Variant& Height) {
+    const std::optional<double> left = VariantNumber::Of(Left);
+    const std::optional<double> top = VariantNumber::Of(Top);
+    const std::optional<double> width = VariantNumber::Of(Width);
+    const std::optional<double> height = VariantNumber::Of(Height);
+    if (m_current.empty() || !left || !top || !width || !height)
+        return;
+    m_folders.Create(m_current);
+    ResourcePlaces(PlacesFile()).Store(resalias, {*left, *top, *width, *height});
+}
+
+std::string CStudentRecords::StudentFolder(const std::string& studentName) {
+    return m_folders.FolderOf(studentName);
+}
+
+std::vector<std::string> CStudentRecords::OfferedStudents() const {
+    std::vector<std::string> names = m_folders.Names();
+    std::ranges::copy(ListedNames(m_studentList), std::back_inserter(names));
+    std::ranges::sort(names);
+    const auto [first, last] = std::ranges::unique(names);
+    names.erase(first, last);
+    if (names.empty())
+        names.emplace_back(kGuest);
+    return names;
+}
+
+bool CStudentRecords::SelectStudent(bool atStartUp) {
+    if (m_listener == nullptr || m_listener->MainWin() == nullptr)
+        throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
+    m_closed = false;
+    frmChooseStudent window(m_ui, *m_listener->MainWin(), m_pictures, OfferedStudents(), !atStartUp);
+    ChildPlacement(m_ui, *m_listener).Place(window.Window(), 0, 0);
+    window.Window().Show();
+    while (!window.Decided() && WaitingGoesOn())
+        m_ui.ProcessEvents();
+    window.Window().Hide();
+    if (!window.Choice())
+        return false;
+    m_folders.Create(*window.Choice());
+    m_current = *window.Choice();
+    return true;
+}
+
+bool CStudentRecords::WaitingGoesOn() const {
+    // A main window closed meanwhile will never deliver the click.
+    return !m_closed && m_listener->MainWin() != nullptr && m_listener->MainWin()->Visible();
+}
+
+std::filesystem::path CStudentRecords::PlacesFile() const {
+    return std::filesystem::path(m_folders.FolderOf(m_current)) / kPlacesFile;
+}
+
+} // namespace components

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "components/common/StudentFolders.h"
+#include "host/course/IStudentRecords.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Platform;
+}
+
+namespace components {
+
+// The student records of the demo: a folder for each student (StudentFolders), chosen in a window of the
+// main window. The students offered are those with a folder and those named in the course's student list
+// (one name a line); "Guest" when there are none. A student's folder is made when the student is chosen.
+class CStudentRecords : public host::IStudentRecords {
+public:
+    static constexpr const char* kGuest = "Guest";
+    static constexpr const char* kPlacesFile = "ResourcePlaces.txt";
+
+    CStudentRecords(platform::Platform& ui, StudentFolders folders, std::filesystem::path studentList,
+                    std::filesystem::path pictures);
+
+    core::Variant Attach(host::ICourseMgrListen& listener, const std::string& ObjID) override;
+    // Fills the four values with the stored place; leaves them as they are when none is stored.
+    void GetResPos(const std::string& resalias, core::Variant& Left, core::Variant& Top, core::Variant& Width,
+                   core::Variant& Height) override;
+    // Stores the place in the current student's folder; values that are not numbers store nothing.
+    void LogResPos(const std::string& resalias, const core::Variant& Left, const core::Variant& Top,
+                   const core::Variant& Width, const core::Variant& Height) override;
+    std::string CurrentStudent() const override { return m_current; }
+    void SetCurrentStudent(const std::string& vData) override { m_current = vData; }
+    std::string StudentFolder(const std::string& studentName) override;
+    // Shows the choice and waits for it, keeping the interface alive. True when a student was chosen; false
+    // after Cancel (offered when not at start-up), or when the main window or the records close meanwhile.
+    bool SelectStudent(bool atStartUp) override;
+    void CloseRecords() override { m_closed = true; }
+    void ClientResized(float&, float&) override {}
+
+    // The students offered: folders and listed names, sorted, each once; Guest when none.
+    std::vector<std::string> OfferedStudents() const;
+
+private:
+    bool WaitingGoesOn() const;
+    std::filesystem::path PlacesFile() const;
+
+    platform::Platform& m_ui;
+    StudentFolders m_folders;
+    std::filesystem::path m_studentList;
+    std::filesystem::path m_pictures;
+    host::ICourseMgrListen* m_listener = nullptr;
+    std::string m_ObjID;
+    std::string m_current;
+    bool m_closed = false;
+};
+
+} // namespace components

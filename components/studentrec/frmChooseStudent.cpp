@@ -1,0 +1,106 @@
+#include "components/studentrec/frmChooseStudent.h"
+
+#include "core/Error.h"
+#include "core/Guard.h"
+
+#include <algorithm>
+
+namespace components {
+
+namespace {
+
+constexpr int kRowsPerColumn = 8;
+constexpr int kFirstRowTop = 130;
+constexpr int kRowHeight = 40;
+constexpr int kColumnLeft[] = {70, 350};
+constexpr int kNameOffset = 100;
+constexpr int kNameWidth = 170;
+
+constexpr const char* kButtonPicture = "choose.bmp";
+constexpr const char* kCancelPicture = "cancel.bmp";
+
+std::unique_ptr<platform::Label> MakeLabel(platform::Platform& ui, platform::Surface& window,
+                                           std::string name, std::string_view caption, int left, int top,
+                                           float size, bool bold) {
+    std::unique_ptr<platform::Label> label = ui.CreateLabel(window, std::move(name));
+    label->SetTransparent(true);
+    label->SetAutoSize(true);
+    label->SetFont(platform::Font{.Name = "Arial", .Size = size, .Bold = bold});
+    label->SetForeColor(platform::RGB(255, 255, 255));
+    label->SetCaption(caption);
+    label->SetLeft(left);
+    label->SetTop(top);
+    return label;
+}
+
+} // namespace
+
+frmChooseStudent::frmChooseStudent(platform::Platform& ui, platform::FrameWindow& frame,
+                                   const std::filesystem::path& pictures,
+                                   const std::vector<std::string>& names, bool cancellable)
+    : m_window(ui.CreateSurface(frame, "frmChooseStudent")),
+      m_names(names.begin(),
+              names.begin() + static_cast<std::ptrdiff_t>(std::min(names.size(), kMostShown))) {
+    // A missing background leaves the window in the system colour; the choice works without it.
+    core::Guard([&] { m_window->SetPicture(ui.LoadPicture(pictures / "students.bmp")); },
+                [](const core::Error&) {});
+    m_lblTitle = MakeLabel(ui, *m_window, "lblTitle", "Who is learning today?", 40, 36, 18, true);
+    m_lblHint = MakeLabel(ui, *m_window, "lblHint", "Click the button beside your name.", 40, 80, 11, false);
+    m_roseStudents = ui.CreatePictureButton(*m_window, "roseStudents");
+    m_roseStudents->SetLeft(0);
+    m_roseStudents->SetTop(0);
+    m_roseStudents->SetWidth(640);
+    m_roseStudents->SetHeight(480);
+    m_roseStudents->SetPictureFolder(pictures.string());
+    m_roseStudents->SetListener(this);
+    m_roseStudents->BeginButtonSet("Students");
+    for (size_t index = 0; index < m_names.size(); ++index) {
+        std::string definition;
+        AddStudent(ui, index, definition);
+    }
+    if (cancellable) {
+        std::string definition = std::string("109,") + kCancelPicture + ",500,420";
+        m_roseStudents->AddButton(kCancel, definition);
+    }
+    m_roseStudents->ButtonSetDone();
+    m_roseStudents->EndButtonSet("Students");
+}
+
+frmChooseStudent::~frmChooseStudent() {
+    m_roseStudents->SetListener(nullptr);
+}
+
+std::string frmChooseStudent::ButtonName(size_t index) {
+    return "Student" + std::to_string(index + 1);
+}
+
+void frmChooseStudent::AddStudent(platform::Platform& ui, size_t index, std::string& definition) {
+    const int row = static_cast<int>(index) % kRowsPerColumn;
+    const int left = kColumnLeft[static_cast<int>(index) / kRowsPerColumn];
+    const int top = kFirstRowTop + row * kRowHeight;
+    definition =
+        std::string("109,") + kButtonPicture + "," + std::to_string(left) + "," + std::to_string(top);
+    m_roseStudents->AddButton(ButtonName(index), definition);
+    std::unique_ptr<platform::Label> name = MakeLabel(ui, *m_window, "lblStudent" + std::to_string(index + 1),
+                                                      m_names[index], left + kNameOffset, top + 4, 13, true);
+    name->SetAutoSize(false);
+    name->SetWidth(kNameWidth);
+    name->SetHeight(kRowHeight - 8);
+    m_lblNames.push_back(std::move(name));
+}
+
+void frmChooseStudent::OnButtonClick(const std::string& name, const std::string&) {
+    if (name == kCancel) {
+        m_decided = true;
+        return;
+    }
+    for (size_t index = 0; index < m_names.size(); ++index) {
+        if (name == ButtonName(index)) {
+            m_choice = m_names[index];
+            m_decided = true;
+            return;
+        }
+    }
+}
+
+} // namespace components

@@ -1,0 +1,39 @@
+// The library of the network student-records component "StudentRecLan.CStudentRecordsLan". On this platform
+// the network records are the same student folders, kept wherever $COURSEHOST_STUDENTS points, a shared
+// folder included; only the registered name differs.
+
+#include "components/common/CourseFolder.h"
+#include "components/common/SelfRegistration.h"
+#include "components/studentrec/CStudentRecords.h"
+#include "core/Text.h"
+#include "host/course/ComponentPlugin.h"
+#include "platform/system/FileVersionStamp.h"
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+
+COURSEHOST_STAMP_FILE_VERSION(COMPONENT_VERSION_MAJOR, COMPONENT_VERSION_MINOR, COMPONENT_VERSION_BUILD,
+                              COMPONENT_VERSION_REVISION);
+
+COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* progId,
+                                                                   host::ComponentContext* context) {
+    if (progId == nullptr || context == nullptr || context->ui == nullptr ||
+        !core::EqualsNoCase(progId, host::IStudentRecords::kLanProgId))
+        return nullptr;
+    try {
+        const std::filesystem::path course = components::CourseFolder::Root();
+        return std::make_unique<components::CStudentRecords>(*context->ui,
+                                                             components::StudentFolders::Default(),
+                                                             course / "students.txt", course / "components")
+            .release();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+COURSEHOST_COMPONENT_EXPORT std::int32_t DllRegisterServer() {
+    return components::SelfRegistration::RegisterModuleOf(host::IStudentRecords::kLanProgId,
+                                                          COMPONENT_CLASS_ID,
+                                                          reinterpret_cast<const void*>(&DllRegisterServer));
+}

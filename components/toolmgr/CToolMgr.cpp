@@ -1,0 +1,139 @@
+#include "components/toolmgr/CToolMgr.h"
+
+#include "components/common/ChildPlacement.h"
+#include "components/common/CourseListFile.h"
+#include "core/AutomationDate.h"
+#include "core/Error.h"
+#include "core/Guard.h"
+#include "host/course/ICourseMgrListen.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+
+namespace components {
+
+namespace {
+
+constexpr std::int32_t kLoaded = 8;
+
+// The lesson's id: the first four components of a tool's id.
+std::string LessonIdOf(const std::string& toolId) {
+    size_t from = 0;
+    for (int dots = 0; dots < 4; ++dots) {
+        const size_t dot = toolId.find('.', from);
+        if (dot == std::string::npos)
+            return toolId;
+        from = dot + 1;
+    }
+    return toolId.substr(0, from - 1);
+}
+
+} // namespace
+
+CToolMgr::CToolMgr(platform::Platform& ui, std::filesystem::path courseRoot, StudentFolders students,
+                   Clock clock)
+    : m_ui(ui), m_courseRoot(std::move(courseRoot)), m_students(std::move(students)),
+      m_clock(std::move(clock)) {}
+
+CToolMgr::~CToolMgr() = default;
+
+core::Variant CToolMgr::Attach(host::ICourseMgrListen& listener, const std::string& ObjID) {
+    m_listener = &listener;
+    m_ObjID = ObjID;
+    return core::Variant::Boolean(true);
+}
+
+core::Variant CToolMgr::LoadTool(const std::string& toolClass, const std::string& toolId) {
+    m_tools.push_back({toolClass, toolId});
+    return core::Variant::Boolean(true);
+}
+
+void CToolMgr::RunLesson(const std::string& firstToolId) {
+    if (m_listener == nullptr || m_listener->MainWin() == nullptr)
+        throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
+    const auto first = std::ranges::find(m_tools, firstToolId, &Tool::Id);
+    if (first == m_tools.end())
+        throw core::Error(core::ErrorNumber::kInvalidProcedureCall,
+                          "The teaching tool " + firstToolId + " was not loaded");
+    m_progress.emplace(m_students.FolderOf(m_listener->StudentName()) + "Progress.dat");
+    // Without the course list the tools show their class names instead of their titles.
+    core::Guard([this] { m_courseList = CourseListFile::Read(m_courseRoot / "courselist.txt"); },
+                [](const core::Error&) {});
+    m_current = static_cast<size_t>(first - m_tools.begin());
+    m_window = std::make_unique<frmLesson>(m_ui, *m_listener->MainWin(), m_courseRoot / "components",
+                                           static_cast<frmLessonEvents&>(*this));
+    ChildPlacement(m_ui, *m_listener).Place(m_window->Window(), 0, 0);
+    ShowCurrentTool();
+    m_window->Window().Show();
+    m_running = true;
+    m_listener->ErrorNotify(m_ObjID, kLoaded, "LOADED");
+}
+
+void CToolMgr::CloseLesson() {
+    if (m_finished || m_listener == nullptr)
+        return;
+    if (m_running) {
+        if (!m_toolRecorded)
+            RecordCurrentTool();
+        m_window->Window().Hide();
+        m_running = false;
+    }
+    m_finished = true;
+    // The host may release this tool manager in its handler: nothing may follow.
+    m_listener->Finished(m_ObjID);
+}
+
+void CToolMgr::NextTool() {
+    if (!m_running || m_current + 1 >= m_tools.size())
+        return;
+    RecordCurrentTool();
+    ++m_current;
+    ShowCurrentTool();
+}
+
+void CToolMgr::BackToMenu() {
+    if (!m_running)
+        return;
+    // Recorded now, so that the menu coming back reads this tool's time; closing records nothing more.
+    RecordCurrentTool();
+    m_toolRecorded = true;
+    // The host closes the lesson and may release this tool manager in its handler: nothing may follow.
+    m_listener->ShowMainMenu(m_ObjID);
+}
+
+void CToolMgr::ShowCurrentTool() {
+    m_window->ShowPage(PageOf(m_current));
+    m_shownAt = m_clock();
+    m_toolRecorded = false;
+}
+
+frmLesson::Page CToolMgr::PageOf(size_t index) const {
+    const Tool& tool = m_tools[index];
+    std::string toolTitle = CourseListFile::TitleOfTool(m_courseList, tool.Id);
+    if (toolTitle.empty())
+        toolTitle = tool.ClassName;
+    std::string lessonTitle = CourseListFile::TitleOfKey(m_courseList, LessonIdOf(tool.Id));
+    frmLesson::Page page;
+    page.Heading = "Unit " + m_listener->UnitNum() + ", lesson " + m_listener->LessonNum();
+    page.LessonTitle = lessonTitle.empty() ? "Lesson " + LessonIdOf(tool.Id) : lessonTitle;
+    page.Tool =
+        "Tool " + std::to_string(index + 1) + " of " + std::to_string(m_tools.size()) + ": " + toolTitle;
+    page.Body = "Teaching tool \"" + tool.ClassName + "\", tool " + tool.Id +
+                ".\n\nThe time you spend here is written to your progress file when you leave the tool, and "
+                "the main menu marks the tool as entered. Press Next tool to go on, or Back to menu to "
+                "return to the main menu.";
+    page.Learner = "Learner: " + m_listener->StudentName();
+    page.LastTool = index + 1 >= m_tools.size();
+    return page;
+}
+
+void CToolMgr::RecordCurrentTool() {
+    const double seconds = std::chrono::duration<double>(m_clock() - m_shownAt).count();
+    const double today = core::AutomationDateFromTimePoint(std::chrono::system_clock::now());
+    core::Guard([&] { m_progress->AddTime(m_tools[m_current].Id, seconds, today); },
+                [this](const core::Error& error) {
+                    m_listener->ErrorNotify(m_ObjID, error.Number(), error.Description());
+                });
+}
+
+} // namespace components

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "components/common/StudentFolders.h"
+#include "components/toolmgr/ProgressLog.h"
+#include "components/toolmgr/frmLesson.h"
+#include "host/course/IToolMgr.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Platform;
+}
+
+namespace components {
+
+// The tool manager of the demo: runs one lesson's tools, one after the other, in a window where the main
+// menu sits. The time spent in each tool goes into the learner's progress file when the learner leaves the
+// tool, so the menu colours it as entered. "Back to menu" asks the host for the menu; the host then closes
+// the lesson, which reports Finished.
+class CToolMgr : public host::IToolMgr, private frmLessonEvents {
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    struct Tool {
+        std::string ClassName;
+        std::string Id;
+        friend bool operator==(const Tool&, const Tool&) = default;
+    };
+
+    CToolMgr(platform::Platform& ui, std::filesystem::path courseRoot, StudentFolders students,
+             Clock clock = std::chrono::steady_clock::now);
+    ~CToolMgr() override;
+    CToolMgr(const CToolMgr&) = delete;
+    CToolMgr& operator=(const CToolMgr&) = delete;
+
+    core::Variant Attach(host::ICourseMgrListen& listener, const std::string& ObjID) override;
+    core::Variant LoadTool(const std::string& toolClass, const std::string& toolId) override;
+    // Shows the tool and reports the lesson loaded. Raises core::Error 5 when no tool of that id was loaded,
+    // and the student folder's error when the current student has none.
+    void RunLesson(const std::string& firstToolId) override;
+    // Records the tool on show, hides the lesson and reports Finished, once.
+    void CloseLesson() override;
+    // The main window moves the lesson window itself.
+    void ClientResized(float&, float&) override {}
+
+    const std::vector<Tool>& Tools() const { return m_tools; }
+    // The index of the tool on show; nothing when no lesson runs.
+    std::optional<size_t> CurrentTool() const { return m_running ? std::optional(m_current) : std::nullopt; }
+
+private:
+    void NextTool() override;
+    void BackToMenu() override;
+
+    void ShowCurrentTool();
+    frmLesson::Page PageOf(size_t index) const;
+    // Adds the time since the tool was shown to its record; a failure is reported to the host, not raised,
+    // as it happens inside the learner's click.
+    void RecordCurrentTool();
+
+    platform::Platform& m_ui;
+    std::filesystem::path m_courseRoot;
+    StudentFolders m_students;
+    Clock m_clock;
+    host::ICourseMgrListen* m_listener = nullptr;
+    std::string m_ObjID;
+    std::vector<Tool> m_tools;
+    std::vector<std::string> m_courseList;
+    std::unique_ptr<frmLesson> m_window;
+    std::optional<ProgressLog> m_progress;
+    std::chrono::steady_clock::time_point m_shownAt;
+    size_t m_current = 0;
+    bool m_running = false;
+    bool m_toolRecorded = false;
+    bool m_finished = false;
+};
+
+} // namespace components

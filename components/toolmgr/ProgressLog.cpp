@@ -1,0 +1,139 @@
+#include "components/toolmgr/ProgressLog.h"
+
+#include "core/CodePage.h"
+#include "core/Error.h"
+
+#include <algorithm>
+#include <bit>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+
+namespace components {
+
+namespace {
+
+constexpr std::int32_t kPathFileAccessError = 75;
+constexpr size_t kHasScoresOffset = 38;
+constexpr size_t kScoresChangedOffset = 39;
+constexpr size_t kLastDateOffset = 40;
+constexpr size_t kTotalSecondsOffset = 48;
+
+[[noreturn]] void ThrowAccess(const std::filesystem::path& file) {
+    throw core::Error(kPathFileAccessError, "Path/File access error: " + file.string());
+}
+
+void PutLittleEndian(std::vector<char>& bytes, size_t offset, std::uint64_t value, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+std::uint64_t GetLittleEndian(const std::vector<char>& bytes, size_t offset, size_t length) {
+    std::uint64_t value = 0;
+    for (size_t i = 0; i < length; ++i)
+        value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+    return value;
+}
+
+void PutDouble(std::vector<char>& bytes, size_t offset, double value) {
+    PutLittleEndian(bytes, offset, std::bit_cast<std::uint64_t>(value), sizeof(double));
+}
+
+double GetDouble(const std::vector<char>& bytes, size_t offset) {
+    return std::bit_cast<double>(GetLittleEndian(bytes, offset, sizeof(double)));
+}
+
+std::string PaddedKey(std::string_view key) {
+    std::string stored = core::EncodeCodePage(key, core::SystemCodePage());
+    stored.resize(ProgressLog::kKeyLength, ' ');
+    return stored;
+}
+
+// The record number of the item with that padded key, or 0.
+size_t FindRecord(const std::vector<char>& bytes, const std::string& paddedKey) {
+    const size_t count = bytes.size() / ProgressLog::kRecordLength;
+    for (size_t record = 2; record <= count; ++record) {
+        const auto start =
+            bytes.begin() + static_cast<std::ptrdiff_t>((record - 1) * ProgressLog::kRecordLength);
+        if (std::equal(paddedKey.begin(), paddedKey.end(), start))
+            return record;
+    }
+    return 0;
+}
+
+size_t AppendRecord(std::vector<char>& bytes, const std::string& paddedKey) {
+    const size_t offset = bytes.size();
+    bytes.resize(offset + ProgressLog::kRecordLength, '\0');
+    std::ranges::copy(paddedKey, bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    bytes[offset + kHasScoresOffset] = ' ';
+    bytes[offset + kScoresChangedOffset] = ' ';
+    return bytes.size() / ProgressLog::kRecordLength;
+}
+
+} // namespace
+
+ProgressLog::ProgressLog(std::filesystem::path file) : m_file(std::move(file)) {}
+
+void ProgressLog::AddTime(std::string_view key, double seconds, double date) {
+    if (core::EncodeCodePage(key, core::SystemCodePage()).size() > kKeyLength)
+        return;
+    std::vector<char> bytes = ReadRecords();
+    const std::string paddedKey = PaddedKey(key);
+    size_t record = FindRecord(bytes, paddedKey);
+    if (record == 0)
+        record = AppendRecord(bytes, paddedKey);
+    // The header holds record numbers as 16-bit values: a record past them could never be found again.
+    if (record > static_cast<size_t>(std::numeric_limits<std::int16_t>::max()))
+        ThrowAccess(m_file);
+    const size_t offset = (record - 1) * kRecordLength;
+    PutDouble(bytes, offset + kLastDateOffset, date);
+    PutDouble(bytes, offset + kTotalSecondsOffset, GetDouble(bytes, offset + kTotalSecondsOffset) + seconds);
+    NoteChanged(static_cast<std::int16_t>(record));
+    PutLittleEndian(bytes, 0, static_cast<std::uint16_t>(record), 2);
+    for (size_t i = 0; i < kChangedCount; ++i) {
+        const std::int16_t changed = i < m_changed.size() ? m_changed[i] : std::int16_t{0};
+        PutLittleEndian(bytes, 2 + 2 * i, static_cast<std::uint16_t>(changed), 2);
+    }
+    WriteAll(bytes);
+}
+
+std::vector<char> ProgressLog::ReadRecords() const {
+    std::vector<char> bytes;
+    if (std::filesystem::exists(m_file)) {
+        std::ifstream in(m_file, std::ios::binary);
+        if (!in)
+            ThrowAccess(m_file);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad())
+            ThrowAccess(m_file);
+    }
+    // A cut-off last record is not a record: the next one starts where it began.
+    bytes.resize(std::max(bytes.size() / kRecordLength, size_t{1}) * kRecordLength, '\0');
+    return bytes;
+}
+
+void ProgressLog::WriteAll(const std::vector<char>& bytes) const {
+    // The menu may read the file at any moment: it sees the old file or the new one, never half of one.
+    std::filesystem::path temporary = m_file;
+    temporary += ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush())
+            ThrowAccess(m_file);
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, m_file, error);
+    if (error)
+        ThrowAccess(m_file);
+}
+
+void ProgressLog::NoteChanged(std::int16_t record) {
+    std::erase(m_changed, record);
+    m_changed.push_back(record);
+    if (m_changed.size() > kChangedCount)
+        m_changed.erase(m_changed.begin());
+}
+
+} // namespace components
