@@ -22,7 +22,7 @@ bool BalancedRegionUnion::Add(Region region) {
             level = std::move(carry);
             return true;
         }
-        auto merged = StackedUnion::Unite(*level, carry);
+        auto merged = StackedUnion::Unite(std::move(*level), carry);
         level.reset();
         if (!merged) {
             failed_ = true;
@@ -46,7 +46,7 @@ std::optional<Region> BalancedRegionUnion::Take() {
             level.reset();
             continue;
         }
-        auto merged = StackedUnion::Unite(*level, *result);
+        auto merged = StackedUnion::Unite(std::move(*level), *result);
         level.reset();
         if (!merged) {
             failed_ = true;

@@ -31,6 +31,12 @@ Region Region::Adopt(const pixman_region32_t& region) {
     return adopted;
 }
 
+pixman_region32_t Region::Release() {
+    const pixman_region32_t released = region_;
+    pixman_region32_init(&region_);
+    return released;
+}
+
 // A pixman region is a value whose data block is owned by whichever struct holds the pointer.
 Region::Region(Region&& other) noexcept : region_(other.region_) {
     pixman_region32_init(&other.region_);

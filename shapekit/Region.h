@@ -16,6 +16,8 @@ public:
     // Takes over a region that pixman can work on and free: initialised, or built in pixman's own layout (one
     // heap block of the data header and its boxes, none for a single rectangle) in pixman's banded form.
     static Region Adopt(const pixman_region32_t& region);
+    // Hands the pixman region over to the caller, who must finish it, and leaves this one empty.
+    pixman_region32_t Release();
 
     Region(Region&& other) noexcept;
     Region& operator=(Region&& other) noexcept;

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace shapekit {
 
 namespace {
-
-struct FreeData {
-    void operator()(pixman_region32_data_t* data) const { std::free(data); }
-};
 
 bool SameRuns(std::span<const pixman_box32_t> a, std::span<const pixman_box32_t> b) {
     return std::equal(
@@ -19,39 +14,54 @@ bool SameRuns(std::span<const pixman_box32_t> a, std::span<const pixman_box32_t>
         [](const pixman_box32_t& x, const pixman_box32_t& y) { return x.x1 == y.x1 && x.x2 == y.x2; });
 }
 
+pixman_box32_t* BoxesAfter(pixman_region32_data_t* data) {
+    return reinterpret_cast<pixman_box32_t*>(data + 1);
+}
+
 } // namespace
 
-std::optional<Region> StackedUnion::Unite(const Region& upper, const Region& lower) {
+std::optional<Region> StackedUnion::Unite(Region upper, const Region& lower) {
     const Boxes above = BoxesOf(upper);
     const Boxes below = BoxesOf(lower);
     if (above.empty() || below.empty() || !Stacked(above, below)) {
         return Region::Union(upper, lower);
     }
     // Cutting the seam's bands at the shared row can repeat their runs once more each.
-    const std::size_t capacity =
-        above.size() + below.size() + LastBand(above).size() + FirstBand(below).size();
-    std::unique_ptr<pixman_region32_data_t, FreeData> data(static_cast<pixman_region32_data_t*>(
-        std::malloc(sizeof(pixman_region32_data_t) + capacity * sizeof(pixman_box32_t))));
+    const std::size_t upperCount = above.size();
+    const std::size_t capacity = upperCount + below.size() + LastBand(above).size() + FirstBand(below).size();
+    const pixman_box32_t lowerExtents = lower.Extents();
+    pixman_region32_t united = upper.Release();
+    pixman_region32_data_t* data = Grown(united, capacity);
     if (!data) {
+        Region::Adopt(united);
         return std::nullopt;
     }
-    auto* boxes = reinterpret_cast<pixman_box32_t*>(data.get() + 1);
-    StackedUnion writer(boxes);
-    writer.Write(above, below);
-
-    const pixman_box32_t upperExtents = upper.Extents();
-    const pixman_box32_t lowerExtents = lower.Extents();
-    pixman_region32_t united;
-    united.extents = {std::min(upperExtents.x1, lowerExtents.x1), upperExtents.y1,
-                      std::max(upperExtents.x2, lowerExtents.x2), lowerExtents.y2};
-    if (writer.count_ == 1) {
-        united.data = nullptr;
-        return Region::Adopt(united);
-    }
+    StackedUnion writer(BoxesAfter(data));
+    writer.Write(upperCount, below);
+    united.extents = {std::min(united.extents.x1, lowerExtents.x1), united.extents.y1,
+                      std::max(united.extents.x2, lowerExtents.x2), lowerExtents.y2};
     data->size = static_cast<long>(capacity);
     data->numRects = static_cast<long>(writer.count_);
-    united.data = data.release();
+    united.data = data;
+    if (writer.count_ == 1) {
+        std::free(united.data);
+        united.data = nullptr;
+    }
     return Region::Adopt(united);
+}
+
+// pixman keeps a region's boxes in one heap block after its data header, or none for a single rectangle, and
+// frees the block with free(); the block grows the same way.
+pixman_region32_data_t* StackedUnion::Grown(pixman_region32_t& region, std::size_t capacity) {
+    const std::size_t bytes = sizeof(pixman_region32_data_t) + capacity * sizeof(pixman_box32_t);
+    if (region.data) {
+        return static_cast<pixman_region32_data_t*>(std::realloc(region.data, bytes));
+    }
+    auto* data = static_cast<pixman_region32_data_t*>(std::malloc(bytes));
+    if (data) {
+        BoxesAfter(data)[0] = region.extents;
+    }
+    return data;
 }
 
 StackedUnion::Boxes StackedUnion::BoxesOf(const Region& region) {
@@ -79,10 +89,11 @@ bool StackedUnion::Stacked(Boxes upper, Boxes lower) {
     return top == bottom - 1 && upper.back().x2 < lower.front().x1;
 }
 
-void StackedUnion::Write(Boxes upper, Boxes lower) {
+void StackedUnion::Write(std::size_t upperCount, Boxes lower) {
+    const Boxes upper(output_, upperCount);
     const int row = lower.front().y1;
     if (row >= upper.back().y2) {
-        AppendBands(upper);
+        Keep(upper);
         AppendBands(lower);
         return;
     }
@@ -90,7 +101,7 @@ void StackedUnion::Write(Boxes upper, Boxes lower) {
     // together.
     const Boxes last = LastBand(upper);
     const Boxes first = FirstBand(lower);
-    AppendBands(upper.first(upper.size() - last.size()));
+    Keep(upper.first(upper.size() - last.size()));
     if (last.front().y1 < row) {
         AppendBand(last, {}, last.front().y1, row);
     }
@@ -101,10 +112,16 @@ void StackedUnion::Write(Boxes upper, Boxes lower) {
     AppendBands(lower.subspan(first.size()));
 }
 
+void StackedUnion::Keep(Boxes bands) {
+    count_ = bands.size();
+    previousBand_ = bands.empty() ? 0 : count_ - LastBand(bands).size();
+}
+
 StackedUnion::Boxes StackedUnion::Previous() const {
     return {output_ + previousBand_, count_ - previousBand_};
 }
 
+// Each box of left is read before its own place is written, so left may start at the current end.
 void StackedUnion::AppendBand(Boxes left, Boxes right, int y1, int y2) {
     const Boxes previous = Previous();
     if (!previous.empty() && previous.front().y2 == y1 && previous.size() == left.size() + right.size() &&
@@ -133,8 +150,7 @@ void StackedUnion::AppendBands(Boxes bands) {
         return;
     }
     std::memcpy(output_ + count_, rest.data(), rest.size_bytes());
-    const Boxes last = LastBand(rest);
-    previousBand_ = count_ + rest.size() - last.size();
+    previousBand_ = count_ + rest.size() - LastBand(rest).size();
     count_ += rest.size();
 }
 

@@ -45,10 +45,10 @@ TEST(ShapekitStackedUnion, GivesTheRectanglesPixmansUnionGives) {
     for (int round = 0; round < 400; ++round) {
         const int splitAt = static_cast<int>(random() % 42);
         const int lowerTop = 5 + static_cast<int>(random() % 3);
-        const Region upper = RegionOf(Runs(random, 0, 6, 5, splitAt, true));
+        Region upper = RegionOf(Runs(random, 0, 6, 5, splitAt, true));
         const Region lower = RegionOf(Runs(random, lowerTop, 12, 5, splitAt, false));
-        const auto stacked = StackedUnion::Unite(upper, lower);
         const auto reference = Region::Union(upper, lower);
+        const auto stacked = StackedUnion::Unite(std::move(upper), lower);
         ASSERT_TRUE(stacked);
         ASSERT_TRUE(pixman_region32_selfcheck(const_cast<pixman_region32_t*>(stacked->Native())));
         ASSERT_TRUE(pixman_region32_equal(stacked->Native(), reference->Native()))
@@ -80,11 +80,12 @@ TEST(ShapekitStackedUnion, TwoRectanglesThatJoinIntoOneStayARegion) {
 TEST(ShapekitStackedUnion, OtherPairsGiveTheUnionToo) {
     std::mt19937 random(9);
     for (int round = 0; round < 100; ++round) {
-        const Region a = RegionOf(Runs(random, static_cast<int>(random() % 8), 10, -1, 0, true));
+        Region a = RegionOf(Runs(random, static_cast<int>(random() % 8), 10, -1, 0, true));
         const Region b = RegionOf(Runs(random, static_cast<int>(random() % 8), 10, -1, 0, true));
-        const auto stacked = StackedUnion::Unite(a, b);
+        const auto reference = Region::Union(a, b);
+        const auto stacked = StackedUnion::Unite(std::move(a), b);
         ASSERT_TRUE(stacked);
-        ASSERT_TRUE(pixman_region32_equal(stacked->Native(), Region::Union(a, b)->Native()));
+        ASSERT_TRUE(pixman_region32_equal(stacked->Native(), reference->Native()));
     }
 }
 
