@@ -39,8 +39,10 @@ function(coursehost_add_test name)
     target_compile_definitions(${name} PRIVATE TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                                TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin")
     coursehost_warnings(${name})
+    # The environment is one property value; its entries must stay one list through the discovery script.
+    string(REPLACE ";" "\\;" environment "${ARG_ENV}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "${ARG_ENV}")
+                         PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # coursehost_add_fuzzer(name SOURCES ... LIBS ... CORPUS dir)

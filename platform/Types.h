@@ -4,21 +4,24 @@
 
 namespace platform {
 
-// A native window handle: the HWND on Windows, the QWidget's window id under Qt, a counter in the fake backend.
-// 0 is no window.
+// A native window handle: the HWND on Windows, the QWidget's address under Qt (asking Qt for a window id
+// would make every child a native window), a counter in the fake backend. 0 is no window.
 using WindowHandle = std::uintptr_t;
 
 // A colour r + 256 * g + 65536 * b; kNoColour means none (a tree node without its own back colour).
 using Colour = std::int32_t;
 inline constexpr Colour kNoColour = -1;
 
-constexpr Colour RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr Colour RGB(int r, int g, int b) {
+    return r + 256 * g + 65536 * b;
+}
 
 enum class MessageButtons { OK, OKCancel, YesNo };
 enum class MessageIcon { None, Information, Warning, Critical };
 enum class MessageAnswer { OK, Cancel, Yes, No };
 
-// The application-wide mouse pointer: the platform default, the hourglass, or a picture set with SetPointerPicture.
+// The application-wide mouse pointer: the platform default, the hourglass, or a picture set with
+// SetPointerPicture; Custom with no picture set is the platform's pointing hand.
 enum class PointerKind { Default, Hourglass, Custom };
 
 enum class WindowState { Normal, Maximised, Minimised };

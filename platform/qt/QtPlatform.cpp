@@ -196,20 +196,26 @@ void QtPlatform::SetPointerPicture(PicturePtr picture) {
 
 // One override cursor at most, changed in place, so that no sequence of calls can leave one behind.
 void QtPlatform::ApplyPointer() {
-    const bool custom = m_pointer == PointerKind::Custom && m_pointerPicture;
-    if (m_pointer == PointerKind::Default || (m_pointer == PointerKind::Custom && !custom)) {
+    if (m_pointer == PointerKind::Default) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         return;
     }
-    const QCursor cursor = custom ? QCursor(m_pointerPicture->Pixmap(), m_pointerPicture->HotSpot().x(),
-                                            m_pointerPicture->HotSpot().y())
-                                  : QCursor(Qt::WaitCursor);
+    const QCursor cursor = PointerCursor();
     if (QApplication::overrideCursor()) {
         QApplication::changeOverrideCursor(cursor);
         return;
     }
     QApplication::setOverrideCursor(cursor);
+}
+
+QCursor QtPlatform::PointerCursor() const {
+    if (m_pointer == PointerKind::Hourglass)
+        return QCursor(Qt::WaitCursor);
+    if (!m_pointerPicture)
+        return QCursor(Qt::PointingHandCursor);
+    return QCursor(m_pointerPicture->Pixmap(), m_pointerPicture->HotSpot().x(),
+                   m_pointerPicture->HotSpot().y());
 }
 
 float QtPlatform::ScreenWidth() const {

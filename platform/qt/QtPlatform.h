@@ -60,6 +60,7 @@ public:
 
 private:
     void ApplyPointer();
+    QCursor PointerCursor() const;
 
     std::unique_ptr<QApplication> m_application;
     PointerKind m_pointer = PointerKind::Default;

@@ -238,11 +238,12 @@ TEST_F(PointerTest, EachKindShowsItsShape) {
     EXPECT_EQ(Ui().Pointer(), PointerKind::Default);
 }
 
-TEST_F(PointerTest, CustomKindWithoutPictureShowsTheDefault) {
+TEST_F(PointerTest, CustomKindWithoutPictureShowsThePointingHand) {
     Ui().SetPointerPicture(nullptr);
     Ui().SetPointer(PointerKind::Custom);
 
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
     EXPECT_EQ(Ui().Pointer(), PointerKind::Custom);
 }
 
