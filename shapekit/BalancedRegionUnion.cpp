@@ -1,5 +1,6 @@
 #include "shapekit/BalancedRegionUnion.h"
 
+#include "shapekit/RunRegion.h"
 #include "shapekit/StackedUnion.h"
 
 #include <utility>
@@ -7,7 +8,7 @@
 namespace shapekit {
 
 bool BalancedRegionUnion::TakeBatch(const RectangleBuffer& batch) {
-    auto region = Region::FromRectangles(batch.Rectangles(), batch.Count());
+    auto region = RunRegion::FromBatch(batch);
     if (!region) {
         failed_ = true;
         return false;
