@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstring>
@@ -171,6 +172,36 @@ public:
     std::optional<shapekit::Region> result;
 };
 
+// The batches in the same balanced order as shapekit, but each made and united by pixman itself, to tell
+// what the order gains from what writing the bands directly gains.
+class BalancedPixmanUnion final : public shapekit::BatchSink {
+public:
+    bool TakeBatch(const shapekit::RectangleBuffer& batch) override {
+        auto carry = shapekit::Region::FromRectangles(batch.Rectangles(), batch.Count());
+        for (auto& level : levels_) {
+            if (!level) {
+                level = std::move(carry);
+                return true;
+            }
+            carry = shapekit::Region::Union(*level, *carry);
+            level.reset();
+        }
+        return false;
+    }
+    std::optional<shapekit::Region> Take() {
+        std::optional<shapekit::Region> result;
+        for (auto& level : levels_) {
+            if (level) {
+                result = result ? shapekit::Region::Union(*level, *result) : std::move(level);
+            }
+        }
+        return result;
+    }
+
+private:
+    std::array<std::optional<shapekit::Region>, 64> levels_;
+};
+
 shapekit::Bitmap NoiseBitmap(int side) {
     const std::vector<std::uint32_t> pixels = MakePixels(Kind::Noise, side);
     auto bitmap = shapekit::Bitmap::Create(shapekit::SystemAllocator::Instance(),
@@ -213,6 +244,9 @@ void RegisterPictures() {
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("union_straight/noise50", UniteNoise<StraightRegionUnion>)
+        ->Arg(1024)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("union_balanced_pixman/noise50", UniteNoise<BalancedPixmanUnion>)
         ->Arg(1024)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("union_balanced/noise50", UniteNoise<shapekit::BalancedRegionUnion>)
