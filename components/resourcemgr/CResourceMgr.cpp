@@ -22,12 +22,12 @@ constexpr std::array<std::string_view, 7> kResources = {
     "Help", "Culture Tips", "Learning Strategies", "Dictionary", "Notes", "Tutorial", "ProgressReport"};
 constexpr std::int32_t kNoSuchResource = 5;
 
-// Where the windows sit in the menu's area: each resource a little further down and right, so that several
-// open at once stay visible.
-constexpr int kFirstLeft = 110;
-constexpr int kFirstTop = 70;
-constexpr int kStepLeft = 12;
-constexpr int kStepTop = 10;
+// Where the windows sit in the menu's area: below the menu's title and toolbar, each resource a little
+// further down and right, so that several open at once stay visible.
+constexpr int kFirstLeft = 30;
+constexpr int kFirstTop = 150;
+constexpr int kStepLeft = 10;
+constexpr int kStepTop = 4;
 constexpr int kProgressBarLeft = (640 - ProgressBarWindow::kWidth) / 2;
 constexpr int kProgressBarTop = (480 - ProgressBarWindow::kHeight) / 2;
 
@@ -41,6 +41,10 @@ std::optional<std::string> ResourceNamed(std::string_view alias) {
 
 int SlotOf(std::string_view name) {
     return static_cast<int>(std::ranges::find(kResources, name) - kResources.begin());
+}
+
+std::string_view TitleOf(std::string_view name) {
+    return name == "ProgressReport" ? "Progress Report" : name;
 }
 
 bool TakesConfiguredText(std::string_view name) {
@@ -184,8 +188,9 @@ void CResourceMgr::SendToResource(const std::string& name, const core::Variant& 
 ResourceWindow& CResourceMgr::WindowOf(const std::string& name) {
     std::unique_ptr<ResourceWindow>& window = m_windows[name];
     if (!window) {
-        window = std::make_unique<ResourceWindow>(m_ui, *m_listener->MainWin(), m_courseRoot / "components",
-                                                  name, static_cast<ResourceWindowEvents&>(*this));
+        window =
+            std::make_unique<ResourceWindow>(m_ui, *m_listener->MainWin(), m_courseRoot / "components", name,
+                                             TitleOf(name), static_cast<ResourceWindowEvents&>(*this));
         const int slot = SlotOf(name);
         ChildPlacement(m_ui, *m_listener)
             .Place(window->Window(), kFirstLeft + slot * kStepLeft, kFirstTop + slot * kStepTop);

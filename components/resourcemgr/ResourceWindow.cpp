@@ -21,7 +21,7 @@ std::string WindowName(std::string_view alias) {
 
 ResourceWindow::ResourceWindow(platform::Platform& ui, platform::FrameWindow& frame,
                                const std::filesystem::path& pictures, std::string alias,
-                               ResourceWindowEvents& owner)
+                               std::string_view title, ResourceWindowEvents& owner)
     : m_alias(std::move(alias)), m_owner(owner), m_window(ui.CreateSurface(frame, WindowName(m_alias))) {
     m_window->SetPixelSize(kWidth, kHeight);
     // A missing background leaves the window in the system colour; the text shows without it.
@@ -32,7 +32,7 @@ ResourceWindow::ResourceWindow(platform::Platform& ui, platform::FrameWindow& fr
     m_lblTitle->SetAutoSize(true);
     m_lblTitle->SetFont(platform::Font{.Name = "Arial", .Size = 15, .Bold = true});
     m_lblTitle->SetForeColor(platform::RGB(60, 30, 0));
-    m_lblTitle->SetCaption(m_alias);
+    m_lblTitle->SetCaption(title);
     m_lblTitle->SetLeft(20);
     m_lblTitle->SetTop(14);
     m_lblText = ui.CreateLabel(*m_window, "lblText");

@@ -18,7 +18,8 @@ public:
     static constexpr const char* kClose = "Close";
 
     ResourceWindow(platform::Platform& ui, platform::FrameWindow& frame,
-                   const std::filesystem::path& pictures, std::string alias, ResourceWindowEvents& owner);
+                   const std::filesystem::path& pictures, std::string alias, std::string_view title,
+                   ResourceWindowEvents& owner);
     ~ResourceWindow();
     ResourceWindow(const ResourceWindow&) = delete;
     ResourceWindow& operator=(const ResourceWindow&) = delete;
