@@ -2,7 +2,7 @@
 
 #include "shapekit/Handles.h"
 #include "shapekit/Himetric.h"
-#include "shapekit/RegionFromBitmap.h"
+#include "shapekit/RegionFromFrame.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "shapekit/RegionFromBitmap.h"
+#include "shapekit/RegionFromFrame.h"
 
 #include "shapekit/BalancedRegionUnion.h"
 #include "shapekit/FrameScanner.h"
@@ -12,14 +12,6 @@ std::optional<Region> RegionFromFrame(const BitmapFrame& frame, Colour transpare
         return std::nullopt;
     }
     return regions.Take();
-}
-
-std::optional<Region> RegionFromBitmap(Bitmap* bitmap, Colour transparent, Colour tolerance,
-                                       Allocator& allocator) {
-    if (!bitmap) {
-        return std::nullopt;
-    }
-    return RegionFromFrame(BitmapFrame::Whole(*bitmap), transparent, tolerance, allocator);
 }
 
 } // namespace shapekit

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shapekit/Allocator.h"
-#include "shapekit/Bitmap.h"
 #include "shapekit/BitmapFrame.h"
 #include "shapekit/Colour.h"
 #include "shapekit/Region.h"
@@ -17,8 +16,5 @@ inline constexpr Colour kTransparentTolerance{0x10, 0x10, 0x10};
 // scan fails.
 std::optional<Region> RegionFromFrame(const BitmapFrame& frame, Colour transparent, Colour tolerance,
                                       Allocator& allocator);
-// The same over the whole bitmap; nothing for a null bitmap.
-std::optional<Region> RegionFromBitmap(Bitmap* bitmap, Colour transparent, Colour tolerance,
-                                       Allocator& allocator);
 
 } // namespace shapekit

@@ -4,7 +4,7 @@
 
 #include "shapekit/BalancedRegionUnion.h"
 #include "shapekit/FrameScanner.h"
-#include "shapekit/RegionFromBitmap.h"
+#include "shapekit/RegionFromFrame.h"
 #include "shapekit/SystemAllocator.h"
 #include "shapekit/shapekit.h"
 

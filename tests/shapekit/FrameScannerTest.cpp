@@ -1,7 +1,7 @@
 #include "shapekit/FrameScanner.h"
 
 #include "CountingAllocator.h"
-#include "shapekit/RegionFromBitmap.h"
+#include "shapekit/RegionFromFrame.h"
 #include "shapekit/SystemAllocator.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +125,7 @@ TEST(ShapekitFrameScanner, RunsAreTheSameWhereverTheyStartAndEnd) {
     EXPECT_EQ(sink.All(), expected);
 }
 
-TEST(ShapekitRegionFromBitmap, ManyBatchesGiveTheSameRegionAsOne) {
+TEST(ShapekitRegionFromFrame, ManyBatchesGiveTheSameRegionAsOne) {
     std::mt19937 random(3);
     Bitmap bitmap = Rgb32(150, 120, kMagenta);
     for (int y = 0; y < 120; ++y) {
@@ -141,14 +141,15 @@ TEST(ShapekitRegionFromBitmap, ManyBatchesGiveTheSameRegionAsOne) {
     ASSERT_GE(sink.batches.size(), 3u);
     const std::vector<pixman_box32_t> all = sink.All();
     const auto single = Region::FromRectangles(all.data(), static_cast<int>(all.size()));
-    const auto region =
-        RegionFromBitmap(&bitmap, kMagenta, kTransparentTolerance, SystemAllocator::Instance());
+    const auto region = RegionFromFrame(BitmapFrame::Whole(bitmap), kMagenta, kTransparentTolerance,
+                                        SystemAllocator::Instance());
     ASSERT_TRUE(region);
     EXPECT_TRUE(pixman_region32_equal(region->Native(), single->Native()));
 }
 
-TEST(ShapekitRegionFromBitmap, NullBitmapGivesNothing) {
-    EXPECT_FALSE(RegionFromBitmap(nullptr, kMagenta, kTransparentTolerance, SystemAllocator::Instance()));
+TEST(ShapekitRegionFromFrame, FrameWithoutBitmapGivesNothing) {
+    EXPECT_FALSE(
+        RegionFromFrame(BitmapFrame{}, kMagenta, kTransparentTolerance, SystemAllocator::Instance()));
 }
 
 } // namespace
