@@ -67,7 +67,8 @@ bool FrameScanner::Run() {
     return scanner_.Finish();
 }
 
-// The band is filled first only where the bitmap does not cover it, which is rare.
+// The band is filled with the transparent colour only when the bitmap does not cover all of it, which is
+// rare; the frame's top-left pixel always takes that colour.
 void FrameScanner::LoadBand(MemorySurface& imageSurface, MemorySurface& bitmapSurface, int band, int rows) {
     const int copied = std::clamp(readable_ - band, 0, rows);
     if (copied < rows || frame_.width > frame_.bitmap->Width()) {

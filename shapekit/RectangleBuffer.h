@@ -32,10 +32,7 @@ public:
     int Capacity() const { return capacity_; }
     pixman_box32_t Bounds() const { return bounds_; }
     const pixman_box32_t* Rectangles() const;
-    // The size the block is declared with when a region is made from it: header and whole capacity.
-    std::size_t DeclaredSize() const {
-        return kHeaderBytes + kRectangleBytes * static_cast<std::size_t>(capacity_);
-    }
+    // The block itself: header, then the rectangles.
     const std::byte* Data() const { return block_.Data(); }
 
 private:
