@@ -39,10 +39,12 @@ function(coursehost_add_test name)
     target_compile_definitions(${name} PRIVATE TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                                TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin")
     coursehost_warnings(${name})
-    # The environment is one property value; its entries must stay one list through the discovery script.
-    string(REPLACE ";" "\\;" environment "${ARG_ENV}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "${environment}")
+    # The test environment goes through "cmake -E env" as the tests' launcher: a property list of several
+    # entries does not survive the discovery script.
+    if(ARG_ENV)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${ARG_ENV}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # coursehost_add_fuzzer(name SOURCES ... LIBS ... CORPUS dir)
