@@ -33,6 +33,7 @@ public:
     const std::string& Text() const { return m_lblText->Caption(); }
     // Hides the window without telling the owner.
     void Close();
+    platform::PictureButton& CloseButton() { return *m_roseClose; }
 
 private:
     void OnButtonClick(const std::string& name, const std::string& second) override;

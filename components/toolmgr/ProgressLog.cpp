@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <system_error>
 
 namespace components {
 
@@ -100,7 +101,8 @@ void ProgressLog::AddTime(std::string_view key, double seconds, double date) {
 
 std::vector<char> ProgressLog::ReadRecords() const {
     std::vector<char> bytes;
-    if (std::filesystem::exists(m_file)) {
+    std::error_code missing;
+    if (std::filesystem::exists(m_file, missing)) {
         std::ifstream in(m_file, std::ios::binary);
         if (!in)
             ThrowAccess(m_file);

@@ -1,0 +1,101 @@
+#include "TempFolder.h"
+#include "components/inforequest/CInfoRequestor.h"
+#include "core/Error.h"
+#include "host/course_tree/CourseListBuilder.h"
+#include "host/course_tree/MenuList.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace components::test {
+namespace {
+
+class InfoRequestorTest : public ::testing::Test {
+protected:
+    std::string Folder(std::string_view relative) const {
+        return (m_folder.Path() / relative).string() + "/";
+    }
+
+    TempFolder m_folder;
+    CInfoRequestor m_info{m_folder.Path()};
+};
+
+TEST_F(InfoRequestorTest, GivesTheMenuFoldersEndingWithTheSeparator) {
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"MENU", "", Folder("menu")},
+        {"MENU", "PCX", Folder("menu/pcx")},
+        {"MENU", "RES", Folder("menu/res")},
+        {"menu", "pcx", Folder("menu/pcx")},
+    };
+    for (const auto& [area, kind, folder] : cases)
+        EXPECT_EQ(m_info.GetPath(area, kind), folder) << area << ", " << kind;
+}
+
+TEST_F(InfoRequestorTest, RaisesForAFolderTheCourseDoesNotHave) {
+    for (const auto& [area, kind] : {std::pair{"MENU", "WAV"}, std::pair{"TOOLS", ""}}) {
+        try {
+            m_info.GetPath(area, kind);
+            ADD_FAILURE() << area << ", " << kind;
+        } catch (const core::Error& error) {
+            EXPECT_EQ(error.Number(), 5);
+        }
+    }
+}
+
+TEST_F(InfoRequestorTest, TheDiscRootIsTheCourseFolderWithTheSeparator) {
+    EXPECT_EQ(m_info.CDRoot(), m_folder.Path().string() + "/");
+}
+
+TEST_F(InfoRequestorTest, OpensACourseThatHasACourseList) {
+    EXPECT_EQ(m_info.OpenCourse("2", "/program"), core::Variant::Boolean(false));
+    m_folder.Write("courselist.txt", "2.1 = Unit | 65536\n");
+    EXPECT_EQ(m_info.OpenCourse("2", "/program"), core::Variant::Boolean(true));
+    EXPECT_EQ(m_info.OpenCourseId(), "2");
+}
+
+TEST_F(InfoRequestorTest, TheMenuConfigurationIsTheListsEntriesFromIndexOne) {
+    m_folder.Write("courselist.txt",
+                   "# comment\r\n\r\n  2.1 = Unit one | 65536  \r\n2.1.1.1 = Lesson | 65537\n");
+
+    const core::Variant config = m_info.MenuConfig();
+
+    ASSERT_EQ(config.Kind(), core::VariantKind::Array);
+    EXPECT_EQ(config.ArrayLowerBound(), 1);
+    EXPECT_EQ(config.ArrayElements(), (std::vector{core::Variant::Text("2.1 = Unit one | 65536"),
+                                                   core::Variant::Text("2.1.1.1 = Lesson | 65537")}));
+}
+
+TEST_F(InfoRequestorTest, AMissingCourseListIsAnError) {
+    try {
+        m_info.MenuConfig();
+        FAIL();
+    } catch (const core::Error& error) {
+        EXPECT_EQ(error.Number(), 53);
+    }
+}
+
+// The demo's own course list, through the menu's builder: the configuration has the shape the menu takes.
+TEST(DemoCourseList, BuildsThreeUnitsOfThreeLessonsOfTwoTools) {
+    CInfoRequestor info(DEMO_COURSE_DIR);
+    host::MenuList list;
+    std::vector<std::string> messages;
+    host::CourseListBuilder builder(list, [&](std::string_view text) { messages.emplace_back(text); });
+
+    ASSERT_TRUE(builder.BuildMenuList(info.MenuConfig()));
+
+    EXPECT_TRUE(messages.empty());
+    int counts[3] = {};
+    for (size_t position = 1; position <= list.Count(); ++position)
+        ++counts[list.At(position)->ItemType()];
+    EXPECT_EQ(counts[host::kUnitItem], 3);
+    EXPECT_EQ(counts[host::kLessonItem], 9);
+    EXPECT_EQ(counts[host::kToolItem], 18);
+    const host::LessonTools tools = list.GetLessonTools("2.2.1.3");
+    EXPECT_EQ(tools.ToolIds, (std::vector<std::string>{"2.2.1.3.1", "2.2.1.3.2"}));
+    EXPECT_EQ(tools.ToolClasses, (std::vector<std::string>{"Dialogue", "Pronunciation"}));
+}
+
+} // namespace
+} // namespace components::test

@@ -1,0 +1,179 @@
+#include "FakeCourseMgrListen.h"
+#include "TempFolder.h"
+#include "components/resourcemgr/CResourceMgr.h"
+#include "host/course_tree/CToolItem.h"
+#include "host/course_tree/CourseListBuilder.h"
+#include "host/course_tree/MenuList.h"
+#include "platform/fake/FakePlatform.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace components::test {
+namespace {
+
+using core::Variant;
+
+class ResourceMgrTest : public ::testing::Test {
+protected:
+    ResourceMgrTest() {
+        m_frame->Show();
+        m_folder.Write("course/texts/help.txt", "How the course works.");
+        m_folder.Write("course/texts/other.txt", "Another help text.");
+        m_folder.Write("course/texts/dictionary.txt", "hello - a greeting");
+        m_resources.Attach(m_listener, "RESMGR");
+    }
+
+    void Open(const std::string& alias, const Variant& msg) { m_resources.ResourceRequest(alias, 2, msg); }
+    void Send(const std::string& alias, const Variant& msg) { m_resources.ResourceRequest(alias, 1, msg); }
+    std::string TextOf(std::string_view alias) const { return m_resources.FindWindow(alias)->Text(); }
+    platform::fake::FakePictureButton& CloseButtonOf(std::string_view alias) const {
+        return dynamic_cast<platform::fake::FakePictureButton&>(m_resources.FindWindow(alias)->CloseButton());
+    }
+
+    std::vector<std::string> FinishedCalls() const {
+        std::vector<std::string> finished;
+        for (const std::string& call : m_listener.Calls()) {
+            if (call.starts_with("Finished"))
+                finished.push_back(call);
+        }
+        return finished;
+    }
+
+    TempFolder m_folder;
+    platform::fake::FakePlatform m_ui;
+    std::unique_ptr<platform::FrameWindow> m_frame = m_ui.CreateFrameWindow();
+    FakeCourseMgrListen m_listener{m_frame.get()};
+    CResourceMgr m_resources{m_ui, m_folder.Path() / "course"};
+};
+
+TEST_F(ResourceMgrTest, TheMenusProgressBarFollowsTheFractionsAndClosesWhenFull) {
+    Open("ProgressBar", Variant::Text("Loading Main Menu"));
+    Send("ProgressBar", Variant::Integer32(platform::RGB(187, 188, 8)));
+    Send("ProgressBar", Variant::Integer16(50));
+    Send("ProgressBar", Variant::Empty());
+    Send("ProgressBar", Variant::Single(0.2f));
+
+    const ProgressBarWindow& bar = *m_resources.ProgressBar();
+    EXPECT_TRUE(bar.IsOpen());
+    EXPECT_EQ(bar.Caption(), "Loading Main Menu");
+    EXPECT_TRUE(bar.BarText().ends_with(" 20 %")) << bar.BarText();
+
+    Send("ProgressBar", Variant::Single(0.5f));
+    EXPECT_TRUE(bar.BarText().ends_with(" 50 %")) << bar.BarText();
+    EXPECT_TRUE(FinishedCalls().empty());
+
+    Send("ProgressBar", Variant::Single(1.0f));
+    EXPECT_FALSE(bar.IsOpen());
+    EXPECT_EQ(FinishedCalls(), std::vector<std::string>{"Finished(RESMGR)"});
+}
+
+TEST_F(ResourceMgrTest, ALessonsProgressBarRunsByItselfForTheTimeGiven) {
+    Open("progressbar", Variant::Text("Loading Lesson"));
+    Send("ProgressBar", Variant::Integer16(500));
+    Send("ProgressBar", Variant::Empty());
+
+    m_ui.AdvanceTime(450);
+    EXPECT_TRUE(m_resources.ProgressBar()->IsOpen());
+    EXPECT_TRUE(m_resources.ProgressBar()->BarText().ends_with(" 90 %"));
+    EXPECT_TRUE(FinishedCalls().empty());
+
+    m_ui.AdvanceTime(50);
+    EXPECT_FALSE(m_resources.ProgressBar()->IsOpen());
+    EXPECT_EQ(FinishedCalls(), std::vector<std::string>{"Finished(RESMGR)"});
+}
+
+TEST_F(ResourceMgrTest, HelpShowsTheConfiguredTextAndTakesANewValue) {
+    Open("Help", Variant::Text("help.txt"));
+
+    EXPECT_TRUE(m_resources.FindWindow("Help")->IsOpen());
+    EXPECT_EQ(TextOf("Help"), "How the course works.");
+
+    Send("HELP", Variant::Text("other.txt"));
+    EXPECT_EQ(TextOf("Help"), "Another help text.");
+}
+
+TEST_F(ResourceMgrTest, AConfiguredNameOutsideTheTextsFolderIsNotRead) {
+    m_folder.Write("course/secret.txt", "not for the learner");
+
+    for (const char* name : {"../secret.txt", "/etc/hostname", "..", "sub/help.txt"}) {
+        Open("Culture Tips", Variant::Text(name));
+        EXPECT_EQ(TextOf("Culture Tips"), std::string("The text \"") + name + "\" cannot be shown.");
+    }
+}
+
+TEST_F(ResourceMgrTest, TheDictionaryAndTheNotesShowTheirFiles) {
+    Open("Dictionary", Variant::Missing());
+    EXPECT_EQ(TextOf("Dictionary"), "hello - a greeting");
+
+    const std::filesystem::path notebook = m_folder.Path() / "students" / "Anna" / "Notebook";
+    Open("Notes", Variant::Text(notebook.string()));
+    EXPECT_EQ(TextOf("Notes"), "Your notebook is empty.\n\nIt is kept in " + notebook.string() + ".");
+
+    m_folder.Write("students/Anna/Notebook", "Bonjour means hello.");
+    Open("notes", Variant::Text(notebook.string()));
+    EXPECT_EQ(TextOf("Notes"), "Bonjour means hello.");
+}
+
+TEST_F(ResourceMgrTest, TheProgressReportSitsAtTheOriginAndListsTheLessonsWorkedIn) {
+    host::MenuList list;
+    host::CourseListBuilder builder(list, [](std::string_view) {});
+    ASSERT_TRUE(builder.BuildMenuList(Variant::Array(
+        1, {Variant::Text("2.1 = Greetings | 65536"), Variant::Text("2.1.1.1 = Saying hello | 65537"),
+            Variant::Text("2.1.1.1.1.1 = Listen | 65537 | 1 | Listening"),
+            Variant::Text("2.1.1.2 = Introductions | 65538"),
+            Variant::Text("2.1.1.2.1.1 = Words | 65538 | 1 | Vocabulary")})));
+    list.Find("2.1.1.1.1")->SetMember("TotalSeconds", Variant::Double(95));
+
+    Open("ProgressReport", Variant::Text("/students/Anna/Progress.dat"));
+    Send("ProgressReport", Variant::Array(1, {Variant::Single(1200), Variant::Single(900)}));
+    Send("ProgressReport", Variant::FromObject(std::make_shared<host::MenuList>(std::move(list))));
+
+    const platform::Surface& window = m_resources.FindWindow("ProgressReport")->Window();
+    EXPECT_EQ(window.Left(), 1200 + (30 + 6 * 10) * 15);
+    EXPECT_EQ(window.Top(), 900 + (150 + 6 * 4) * 15);
+    EXPECT_EQ(TextOf("ProgressReport"), "Lessons entered: 1 of 2. Time spent: 1 min 35 s.\n\n"
+                                        "Unit 1: Greetings\n"
+                                        "    Lesson 1: Saying hello, 1 min 35 s, entered\n");
+}
+
+TEST_F(ResourceMgrTest, CloseAllHidesEveryWindowAndFinishesOnce) {
+    Open("Help", Variant::Text("help.txt"));
+    Open("Dictionary", Variant::Missing());
+    Open("ProgressBar", Variant::Text("Loading Lesson"));
+
+    m_resources.CloseAll();
+
+    EXPECT_FALSE(m_resources.AnyOpen());
+    EXPECT_EQ(FinishedCalls(), std::vector<std::string>{"Finished(RESMGR)"});
+    m_resources.CloseAll();
+    EXPECT_EQ(FinishedCalls().size(), 1u) << "nothing was open the second time";
+}
+
+TEST_F(ResourceMgrTest, ClosingTheLastOpenWindowFinishes) {
+    Open("Help", Variant::Text("help.txt"));
+    Open("Dictionary", Variant::Missing());
+
+    CloseButtonOf("Help").FireClick(ResourceWindow::kClose);
+    EXPECT_TRUE(FinishedCalls().empty());
+    EXPECT_FALSE(m_resources.FindWindow("Help")->IsOpen());
+
+    CloseButtonOf("Dictionary").FireClick(ResourceWindow::kClose);
+    EXPECT_EQ(FinishedCalls(), std::vector<std::string>{"Finished(RESMGR)"});
+}
+
+TEST_F(ResourceMgrTest, AResourceTheCourseLacksIsReportedWhenOpened) {
+    Send("Glossary", Variant::Text("ignored"));
+    EXPECT_TRUE(m_listener.Calls().empty());
+
+    Open("Glossary", Variant::Missing());
+
+    EXPECT_EQ(m_listener.Calls(),
+              std::vector<std::string>{
+                  "ErrorNotify(RESMGR, 5, There is no resource \"Glossary\" in this course.)"});
+}
+
+} // namespace
+} // namespace components::test

@@ -1,0 +1,179 @@
+#include "FakeCourseMgrListen.h"
+#include "TempFolder.h"
+#include "components/studentrec/CStudentRecords.h"
+#include "components/studentrec/frmChooseStudent.h"
+#include "core/Error.h"
+#include "platform/fake/FakePlatform.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace components::test {
+namespace {
+
+class StudentRecordsTest : public ::testing::Test {
+protected:
+    StudentRecordsTest() {
+        m_frame->Show();
+        m_records.Attach(m_listener, "STUDENT");
+    }
+
+    std::filesystem::path Students() const { return m_folder.Path() / "students"; }
+    void MakeStudentFolder(const std::string& name) const {
+        std::filesystem::create_directories(Students() / name);
+    }
+    void WriteStudentList(std::string_view text) const { m_folder.Write("course/students.txt", text); }
+
+    // The learner's click, delivered while SelectStudent waits; look sees the window before the click.
+    void ClickLater(
+        std::string button, std::function<void()> look = [] {}) {
+        m_ui.Post([this, button, look] {
+            look();
+            m_ui.FindPictureButton("roseStudents").FireClick(button);
+        });
+    }
+
+    TempFolder m_folder;
+    platform::fake::FakePlatform m_ui;
+    std::unique_ptr<platform::FrameWindow> m_frame = m_ui.CreateFrameWindow();
+    FakeCourseMgrListen m_listener{m_frame.get()};
+    CStudentRecords m_records{m_ui, StudentFolders(Students()), m_folder.Path() / "course" / "students.txt",
+                              m_folder.Path() / "course" / "components"};
+};
+
+TEST_F(StudentRecordsTest, OffersTheStudentsWithFoldersAndThoseListedEachOnceSorted) {
+    MakeStudentFolder("Ben");
+    MakeStudentFolder("Zoe");
+    MakeStudentFolder(".hidden");
+    WriteStudentList("# names\r\nAnna\r\nBen\r\n../escape\r\n\r\n");
+
+    EXPECT_EQ(m_records.OfferedStudents(), (std::vector<std::string>{"Anna", "Ben", "Zoe"}));
+}
+
+TEST_F(StudentRecordsTest, OffersAGuestWhenThereIsNoStudent) {
+    EXPECT_EQ(m_records.OfferedStudents(), std::vector<std::string>{CStudentRecords::kGuest});
+}
+
+TEST_F(StudentRecordsTest, TheClickedStudentBecomesCurrentAndGetsAFolder) {
+    WriteStudentList("Anna\nBen\n");
+    std::vector<std::string> shown;
+    ClickLater(frmChooseStudent::ButtonName(1), [&] {
+        EXPECT_TRUE(m_ui.FindSurface("frmChooseStudent").Visible());
+        shown = {m_ui.FindLabel("lblStudent1").Caption(), m_ui.FindLabel("lblStudent2").Caption()};
+    });
+
+    EXPECT_TRUE(m_records.SelectStudent(true));
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"Anna", "Ben"}));
+    EXPECT_EQ(m_records.CurrentStudent(), "Ben");
+    EXPECT_TRUE(std::filesystem::is_directory(Students() / "Ben"));
+    EXPECT_THROW(m_ui.FindSurface("frmChooseStudent"), std::out_of_range) << "the window is gone";
+}
+
+TEST_F(StudentRecordsTest, TheChoiceSitsWhereTheMenuSits) {
+    m_listener.ClientWidthTwips = 12000;
+    m_listener.ClientHeightTwips = 9000;
+    float left = 0;
+    float top = 0;
+    ClickLater(frmChooseStudent::ButtonName(0), [&] {
+        left = m_ui.FindSurface("frmChooseStudent").Left();
+        top = m_ui.FindSurface("frmChooseStudent").Top();
+    });
+
+    ASSERT_TRUE(m_records.SelectStudent(true));
+
+    EXPECT_EQ(left, 1200);
+    EXPECT_EQ(top, 900);
+    EXPECT_EQ(m_records.CurrentStudent(), CStudentRecords::kGuest);
+}
+
+TEST_F(StudentRecordsTest, OnlyAChangeOfLearnerOffersCancel) {
+    for (const bool atStartUp : {true, false}) {
+        bool cancelOffered = false;
+        ClickLater(frmChooseStudent::ButtonName(0), [&] {
+            cancelOffered =
+                m_ui.FindPictureButton("roseStudents").FindButton(frmChooseStudent::kCancel) != nullptr;
+        });
+
+        ASSERT_TRUE(m_records.SelectStudent(atStartUp));
+
+        EXPECT_EQ(cancelOffered, !atStartUp);
+    }
+}
+
+TEST_F(StudentRecordsTest, CancelOnAChangeOfLearnerKeepsTheStudent) {
+    m_records.SetCurrentStudent("Anna");
+    ClickLater(frmChooseStudent::kCancel);
+
+    EXPECT_FALSE(m_records.SelectStudent(false));
+
+    EXPECT_EQ(m_records.CurrentStudent(), "Anna");
+}
+
+TEST_F(StudentRecordsTest, AMainWindowClosedWhileChoosingEndsTheWaitWithoutAStudent) {
+    m_ui.Post([this] { m_frame->Close(); });
+
+    EXPECT_FALSE(m_records.SelectStudent(true));
+
+    EXPECT_EQ(m_records.CurrentStudent(), "");
+}
+
+TEST_F(StudentRecordsTest, ClosedRecordsEndTheWait) {
+    m_ui.Post([this] { m_records.CloseRecords(); });
+
+    EXPECT_FALSE(m_records.SelectStudent(true));
+}
+
+TEST_F(StudentRecordsTest, TheStudentFolderEndsWithTheSeparator) {
+    EXPECT_EQ(m_records.StudentFolder("Anna"), (Students() / "Anna").string() + "/");
+}
+
+TEST_F(StudentRecordsTest, ANameThatIsNoPlainFolderNameHasNoFolder) {
+    for (const char* name : {"", "../Anna", "a/b", ".profile", "tab\there"}) {
+        try {
+            m_records.StudentFolder(name);
+            ADD_FAILURE() << name;
+        } catch (const core::Error& error) {
+            EXPECT_EQ(error.Number(), 52) << name;
+        }
+    }
+}
+
+TEST_F(StudentRecordsTest, KeepsResourcePlacesForTheCurrentStudent) {
+    m_records.SetCurrentStudent("Anna");
+    m_records.LogResPos("Help", core::Variant::Single(1500), core::Variant::Integer32(900),
+                        core::Variant::Double(6300.5), core::Variant::Integer16(4500));
+    m_records.LogResPos("Notes", core::Variant::Single(1), core::Variant::Single(2), core::Variant::Single(3),
+                        core::Variant::Single(4));
+    m_records.LogResPos("HELP", core::Variant::Single(1600), core::Variant::Single(900),
+                        core::Variant::Double(6300.5), core::Variant::Single(4500));
+
+    core::Variant left, top, width, height;
+    m_records.GetResPos("help", left, top, width, height);
+
+    EXPECT_EQ(left, core::Variant::Single(1600));
+    EXPECT_EQ(top, core::Variant::Single(900));
+    EXPECT_EQ(width, core::Variant::Single(6300.5f));
+    EXPECT_EQ(height, core::Variant::Single(4500));
+    m_records.SetCurrentStudent("Ben");
+    core::Variant untouched = core::Variant::Text("as it was");
+    m_records.GetResPos("Help", untouched, top, width, height);
+    EXPECT_EQ(untouched, core::Variant::Text("as it was"));
+}
+
+TEST_F(StudentRecordsTest, APlaceThatIsNotNumbersIsNotStored) {
+    m_records.SetCurrentStudent("Anna");
+    m_records.LogResPos("Help", core::Variant::Text("left"), core::Variant::Single(1),
+                        core::Variant::Single(2), core::Variant::Single(3));
+
+    core::Variant left = core::Variant::Empty(), top, width, height;
+    m_records.GetResPos("Help", left, top, width, height);
+    EXPECT_TRUE(left.IsEmpty());
+}
+
+} // namespace
+} // namespace components::test
