@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Runs the course host on the demo course under a virtual display and drives it as a learner does: the
+# system check registers the components on this fresh registry, the opening is skipped with a click, the
+# learner picks a student, a unit and a lesson, goes through the lesson's tools and back to the menu, opens
+# and closes Help, and leaves with the exit button. Screens are told apart by the colours of the demo's own
+# pictures. The menu as it stands after the lesson is kept as <work>/demo-menu.png.
+#
+#     demo-course.sh <coursehost> <work folder>
+set -euo pipefail
+
+program=$(realpath "$1")
+work=$(realpath -m "$2")
+
+if [ -z "${COURSEHOST_E2E_DISPLAY:-}" ]; then
+    rm -rf "$work"
+    mkdir -p "$work"
+    export COURSEHOST_E2E_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$work"
+fi
+
+export QT_QPA_PLATFORM=xcb
+export COURSEHOST_REGISTRY=$work/registry.reg
+export COURSEHOST_STUDENTS=$work/students
+export COURSEHOST_RUNTIME_DIR=$work
+export COURSEHOST_COURSE=$(dirname "$program")/course
+log=$work/coursehost.log
+
+# The window is stretched over the whole screen, as a window manager maximises it; the menu's 640 x 480
+# area then sits in its middle.
+readonly screen_width=1280 screen_height=1024
+readonly area_x=$(((screen_width - 640) / 2)) area_y=$(((screen_height - 480) / 2))
+
+host_pid=
+finish() {
+    status=$?
+    if [ $status -ne 0 ]; then
+        import -window root "$work/failure.png" 2>/dev/null || true
+        echo "--- coursehost output ---" >&2
+        cat "$log" >&2 || true
+    fi
+    if [ -n "$host_pid" ] && kill -0 "$host_pid" 2>/dev/null; then
+        kill "$host_pid" 2>/dev/null || true
+    fi
+}
+trap finish EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+step() {
+    echo "--- $*"
+}
+
+# Clicks a point of the menu's area.
+click() {
+    xdotool mousemove $((area_x + $1)) $((area_y + $2)) click 1
+}
+
+# The colour of a point of the menu's area as "r g b".
+colour_at() {
+    local hex
+    hex=$(import -window root -depth 8 -crop "1x1+$((area_x + $1))+$((area_y + $2))" txt:- 2>/dev/null |
+        grep -o '#[0-9A-Fa-f]\{6\}' | head -1)
+    [ -n "$hex" ] || return 1
+    echo "$((16#${hex:1:2})) $((16#${hex:3:2})) $((16#${hex:5:2}))"
+}
+
+# Whether a point of the menu's area has about that colour.
+has_colour() {
+    local x=$1 y=$2 r=$3 g=$4 b=$5 got
+    got=$(colour_at "$x" "$y") || return 1
+    read -r gr gg gb <<<"$got"
+    [ $((gr > r ? gr - r : r - gr)) -le 16 ] && [ $((gg > g ? gg - g : g - gg)) -le 16 ] &&
+        [ $((gb > b ? gb - b : b - gb)) -le 16 ]
+}
+
+# Polls a condition every half second until it holds or the seconds run out.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local tries=$((seconds * 2))
+    while ! "$@"; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || fail "no $what after ${seconds} s"
+        kill -0 "$host_pid" 2>/dev/null || fail "coursehost ended while waiting for $what"
+        sleep 0.5
+    done
+}
+
+window_shown() { xdotool search --name '^Zarvent$' >/dev/null 2>&1; }
+# The screens, by a point of their background pictures.
+student_choice_shown() { has_colour 600 300 14 61 74; }
+menu_shown() { has_colour 100 420 250 244 226 && has_colour 10 300 16 28 66; }
+lesson_shown() { has_colour 10 50 21 78 52; }
+help_shown() { has_colour 200 153 233 195 75; }
+help_closed() { ! help_shown; }
+
+step "start"
+"$program" >"$log" 2>&1 &
+host_pid=$!
+wait_for 60 "main window" window_shown
+window=$(xdotool search --name '^Zarvent$' | head -1)
+xdotool windowmove "$window" 0 0 windowsize "$window" $screen_width $screen_height
+
+step "skip the opening"
+skip_until_students() {
+    student_choice_shown && return 0
+    # The opening's video area; nothing of the student choice lies there.
+    click 600 240
+    sleep 0.5
+    student_choice_shown
+}
+wait_for 60 "student choice" skip_until_students
+grep -q 'InprocServer32' "$COURSEHOST_REGISTRY" || fail "the system check registered no component"
+for component in InfoRequest StudentRec StudentRecLan ToolMgr ResourceMgr; do
+    grep -q "$component.so" "$COURSEHOST_REGISTRY" || fail "$component is not registered"
+done
+
+step "choose the first student"
+click 115 145
+wait_for 30 "main menu" menu_shown
+import -window root "$work/menu-start.png"
+
+step "open unit 1 and its first lesson"
+click 90 160
+sleep 1.5
+click 330 161
+wait_for 30 "lesson" lesson_shown
+
+step "next tool, then back to the menu"
+sleep 1
+click 395 430
+sleep 1
+click 550 430
+wait_for 30 "main menu after the lesson" menu_shown
+progress=$COURSEHOST_STUDENTS/Anna/Progress.dat
+[ -f "$progress" ] || fail "no progress file"
+# The header and one record for each of the lesson's two tools.
+[ "$(stat -c %s "$progress")" -eq 168 ] || fail "progress file of $(stat -c %s "$progress") bytes"
+sleep 1
+import -window root "$work/demo-menu.png"
+
+step "help, opened and closed"
+click 68 117
+wait_for 20 "help window" help_shown
+click 380 422
+wait_for 20 "help window closed" help_closed
+
+step "exit"
+click 596 40
+for _ in $(seq 1 60); do
+    kill -0 "$host_pid" 2>/dev/null || break
+    sleep 0.5
+done
+kill -0 "$host_pid" 2>/dev/null && fail "coursehost still running 30 s after the exit button"
+wait "$host_pid" || fail "coursehost ended with status $?"
+host_pid=
+echo "The demo course ran from start to end."
