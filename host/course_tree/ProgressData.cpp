@@ -14,12 +14,13 @@ namespace host {
 
 namespace {
 
-// Only the time, the date and the scores need a tool; units and lessons do not support them.
-CToolItem& ToolOf(CourseItem& item) {
-    if (item.ItemType() != kToolItem) {
-        throw core::Error::Standard(core::ErrorNumber::kNoSuchMember);
-    }
-    return static_cast<CToolItem&>(item);
+// Only tools take time, dates and scores; for a unit or a lesson each of those calls is a failure.
+CToolItem* ToolOrNull(CourseItem& item) {
+    return item.ItemType() == kToolItem ? static_cast<CToolItem*>(&item) : nullptr;
+}
+
+core::Error Unsupported() {
+    return core::Error::Standard(core::ErrorNumber::kNoSuchMember);
 }
 
 // A score file is named by its item's key inside the progress folder; a key with a separator or ".." could
@@ -121,8 +122,14 @@ bool ProgressData::TakeRecord(const ProgressRecord& record, MenuList& Menu, Scor
         onFailure(core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall));
         return false;
     }
-    core::Guard([&] { ToolOf(*item).SetTotalSeconds(record.TotalSeconds); }, onFailure);
-    core::Guard([&] { ToolOf(*item).SetLastDate(record.LastDate); }, onFailure);
+    CToolItem* tool = ToolOrNull(*item);
+    if (tool) {
+        tool->SetTotalSeconds(record.TotalSeconds);
+        tool->SetLastDate(record.LastDate);
+    } else {
+        onFailure(Unsupported());
+        onFailure(Unsupported());
+    }
     item->SetEntered(true);
     if (scores == Scores::Ignore) {
         return false;
@@ -132,10 +139,11 @@ bool ProgressData::TakeRecord(const ProgressRecord& record, MenuList& Menu, Scor
         return false;
     }
     for (size_t p = 1; p <= list.size(); ++p) {
-        const ScoreRecord& score = list[p - 1];
-        core::Guard(
-            [&] { ToolOf(*item).ScoreSet(static_cast<int16_t>(p), score.Score, score.ScoreDateTime); },
-            onFailure);
+        if (tool) {
+            tool->ScoreSet(static_cast<int16_t>(p), list[p - 1].Score, list[p - 1].ScoreDateTime);
+        } else {
+            onFailure(Unsupported());
+        }
     }
     return true;
 }
