@@ -39,7 +39,8 @@ public:
 
     // --- Course list and trees ---
     // Fills the empty list from the course list (an array of texts, or an object with Count and Item).
-    // Raises core::Error when a tool's lesson id names an item that is not a lesson.
+    // Raises core::Error when a tool's lesson cannot go into the list: its id is empty or names a unit or
+    // tool.
     bool BuildMenuList(const core::Variant& config);
     void FillUnitTree();
     void FillLessonTree(int16_t unitNum);
