@@ -21,7 +21,8 @@ public:
 
     // The course list is an array of texts or an object with Count and Item(1 to Count). True when every
     // entry was taken; a failing entry shows two messages and stops the build, an empty key stops it
-    // silently. Raises Error 457 when a tool's lesson id names an item that is not a lesson.
+    // silently. Raises Error 457 when a tool's lesson id names a unit or a tool, and Error 5 when it is
+    // empty.
     bool BuildMenuList(const core::Variant& config);
 
 private:
