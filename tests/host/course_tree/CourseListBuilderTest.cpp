@@ -184,6 +184,18 @@ TEST(CourseListBuilderTest, AToolWhoseLessonIdNamesAUnitFailsTheWholeBuild) {
     }
 }
 
+TEST(CourseListBuilderTest, AToolWithoutALessonIdFailsTheWholeBuild) {
+    MenuList list;
+    CourseListBuilder builder(list, [](std::string_view) { ADD_FAILURE() << "no message expected"; });
+    try {
+        builder.BuildMenuList(
+            CourseList({"7.8.9 = Short tool key | 131075 | 1"})); // ToolId 7.8: no lesson id
+        FAIL() << "the build went on";
+    } catch (const core::Error& error) {
+        EXPECT_EQ(error.Number(), core::ErrorNumber::kInvalidProcedureCall);
+    }
+}
+
 // The course list as an object with Count and Item(1 to Count), like a collection.
 class EntryCollection : public core::Object {
 public:
