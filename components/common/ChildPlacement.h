@@ -21,10 +21,10 @@ public:
     // The window's top-left corner goes to (left, top) pixels of that area.
     void Place(platform::Surface& window, int left, int top) const;
 
+private:
     float AreaLeft() const; // twips
     float AreaTop() const;
 
-private:
     const platform::Platform& m_ui;
     const host::ICourseMgrListen& m_listener;
 };

@@ -16,8 +16,9 @@ public:
     // Raises core::Error 5 for an area or kind the course does not have.
     std::string GetPath(const std::string& area, const std::string& kind) override;
     std::string CDRoot() override;
-    void ServerMode(bool vData) override { m_serverMode = vData; }
-    void LocalMode(bool vData) override { m_localMode = vData; }
+    // The demo course lies in one folder, the same whether the course runs from a server or locally.
+    void ServerMode(bool) override {}
+    void LocalMode(bool) override {}
     // True when the course folder holds a course list.
     core::Variant OpenCourse(const std::string& courseId, const std::string& programFolder) override;
     void CloseCourse(const std::string& courseId) override;
@@ -28,8 +29,6 @@ public:
     // The demo has no tutorial configuration.
     core::Variant TutorialConfig() override { return core::Variant::Empty(); }
 
-    bool ServerModeOn() const { return m_serverMode; }
-    bool LocalModeOn() const { return m_localMode; }
     const std::string& OpenCourseId() const { return m_courseId; }
 
 private:
@@ -37,8 +36,6 @@ private:
 
     std::filesystem::path m_root;
     std::string m_courseId;
-    bool m_serverMode = false;
-    bool m_localMode = false;
 };
 
 } // namespace components

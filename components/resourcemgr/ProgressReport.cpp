@@ -42,7 +42,7 @@ std::string ProgressReport::Describe(const std::shared_ptr<core::Object>& menuLi
         const std::shared_ptr<core::Object> item = menuList->CallMember("Item", index).AsObject();
         const auto type = static_cast<std::int32_t>(NumberMember(*item, "ItemType"));
         const auto key = static_cast<std::int32_t>(NumberMember(*item, "IndexKey"));
-        const std::string& title = item->GetMember("Title").AsText();
+        const std::string title = item->GetMember("Title").AsText();
         if (type == kUnitItem) {
             lines += "Unit " + std::to_string((key >> 16) & 0xFF) + ": " + title + "\n";
             continue;

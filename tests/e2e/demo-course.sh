@@ -19,6 +19,8 @@ if [ -z "${COURSEHOST_E2E_DISPLAY:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# Under the sanitizers the leak checker's tracer crashes on the media threads; the run is about behaviour.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export COURSEHOST_REGISTRY=$work/registry.reg
 export COURSEHOST_STUDENTS=$work/students
 export COURSEHOST_RUNTIME_DIR=$work
