@@ -12,7 +12,7 @@ namespace components {
 // The loading progress bar: what is loading and how far, as a bar of 20 cells and a percentage, on a small
 // child window of the main window. It fills either as it is told (fractions 0 to 1) or by itself over a
 // given time once it is set running; full, it closes itself and tells the owner.
-class ProgressBarWindow : private platform::TimerEvents {
+class ProgressBarWindow final : private platform::TimerEvents {
 public:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 90;

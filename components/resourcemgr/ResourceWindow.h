@@ -11,7 +11,7 @@ namespace components {
 
 // A resource window: a title, a text and a "Close" button, 420 x 300 pixels on a child window of the main
 // window. Hidden until opened; closing hides it and tells the owner.
-class ResourceWindow : private platform::PictureButtonEvents {
+class ResourceWindow final : private platform::PictureButtonEvents {
 public:
     static constexpr int kWidth = 420;
     static constexpr int kHeight = 300;

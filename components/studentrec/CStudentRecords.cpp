@@ -72,10 +72,10 @@ std::string CStudentRecords::StudentFolder(const std::string& studentName) {
 
 std::vector<std::string> CStudentRecords::OfferedStudents() const {
     std::vector<std::string> names = m_folders.Names();
-    std::ranges::copy(ListedNames(m_studentList), std::back_inserter(names));
-    std::ranges::sort(names);
-    const auto [first, last] = std::ranges::unique(names);
-    names.erase(first, last);
+    const std::vector<std::string> listed = ListedNames(m_studentList);
+    names.insert(names.end(), listed.begin(), listed.end());
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     if (names.empty())
         names.emplace_back(kGuest);
     return names;

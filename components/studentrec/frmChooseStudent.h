@@ -13,7 +13,7 @@ namespace components {
 // The window in which the learner picks the student: a button for each student with the name beside it, in
 // two columns, and a Cancel button when the learner may keep the student as it was. The platform has no text
 // input, so new names come from the course's student list, not from typing.
-class frmChooseStudent : private platform::PictureButtonEvents {
+class frmChooseStudent final : private platform::PictureButtonEvents {
 public:
     static constexpr size_t kMostShown = 16;
     static constexpr const char* kCancel = "Cancel";

@@ -11,7 +11,7 @@ namespace components {
 
 // The window in which a lesson's teaching tool runs, where the main menu sits: the lesson and the tool on
 // show, and the buttons "NextTool" (off on the last tool) and "BackToMenu". Hidden until shown.
-class frmLesson : private platform::PictureButtonEvents {
+class frmLesson final : private platform::PictureButtonEvents {
 public:
     static constexpr const char* kNextTool = "NextTool";
     static constexpr const char* kBackToMenu = "BackToMenu";
