@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -72,8 +73,11 @@ void FrameWidget::SetState(WindowState state) {
     ReleaseSizeLock();
     Qt::WindowStates states =
         windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (state == WindowState::Maximised)
+    if (state == WindowState::Maximised) {
+        // Without a window manager nobody acts on the maximised state, so the window takes the screen itself.
+        setGeometry(screen()->availableGeometry());
         states |= Qt::WindowMaximized;
+    }
     if (state == WindowState::Minimised)
         states |= Qt::WindowMinimized;
     setWindowState(states);

@@ -27,10 +27,12 @@
 #include "platform/system/Shell.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
 #include <QScreen>
+#include <QThread>
 
 namespace platform::qt {
 
@@ -232,7 +234,12 @@ float QtPlatform::TwipsPerPixelY() const {
 }
 
 void QtPlatform::ProcessEvents() {
-    QCoreApplication::processEvents();
+    // The host waits by calling this in a loop; when nothing was pending, a short sleep keeps such a wait
+    // from spinning a core.
+    QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher != nullptr && dispatcher->processEvents(QEventLoop::AllEvents))
+        return;
+    QThread::msleep(1);
 }
 
 int QtPlatform::Run() {
