@@ -1,6 +1,6 @@
 #include "components/common/CourseFolder.h"
 
-#include "components/common/ModuleFile.h"
+#include "platform/system/DynamicLibrary.h"
 #include "platform/system/FileSystem.h"
 
 #include <cstdlib>
@@ -10,7 +10,9 @@ namespace components {
 std::filesystem::path CourseFolder::Root() {
     if (const char* course = std::getenv("COURSEHOST_COURSE"); course != nullptr && *course != '\0')
         return std::filesystem::absolute(course);
-    return ModuleFile::Containing(reinterpret_cast<const void*>(&CourseFolder::Root)).parent_path() /
+    return platform::system::DynamicLibrary::FileContaining(
+               reinterpret_cast<const void*>(&CourseFolder::Root))
+               .parent_path() /
            "course";
 }
 

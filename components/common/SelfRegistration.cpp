@@ -1,6 +1,6 @@
 #include "components/common/SelfRegistration.h"
 
-#include "components/common/ModuleFile.h"
+#include "platform/system/DynamicLibrary.h"
 #include "platform/system/RegistryStore.h"
 
 #include <exception>
@@ -26,7 +26,7 @@ std::int32_t SelfRegistration::Register(std::string_view progId, std::string_vie
 std::int32_t SelfRegistration::RegisterModuleOf(std::string_view progId, std::string_view classId,
                                                 const void* address) noexcept {
     try {
-        return Register(progId, classId, ModuleFile::Containing(address));
+        return Register(progId, classId, platform::system::DynamicLibrary::FileContaining(address));
     } catch (const std::exception&) {
         return kFailed;
     }

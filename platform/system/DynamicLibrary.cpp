@@ -12,6 +12,14 @@ constexpr int32_t kErrorInLoadingDll = 48;
 
 } // namespace
 
+std::filesystem::path DynamicLibrary::FileContaining(const void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr || *info.dli_fname == '\0')
+        throw core::Error(core::ErrorNumber::kFileNotFound,
+                          "File not found: no loaded library holds the address");
+    return std::filesystem::absolute(info.dli_fname);
+}
+
 DynamicLibrary DynamicLibrary::Open(const std::filesystem::path& file) {
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {

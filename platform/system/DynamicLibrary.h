@@ -10,6 +10,9 @@ public:
     // Throws core::Error 48 "Error in loading DLL" naming the file and the loader's reason. A name
     // without a slash is looked up on the loader's search path, as dlopen does.
     static DynamicLibrary Open(const std::filesystem::path& file);
+    // The absolute path of the loaded library or program that holds address (a plugin finds its own file so).
+    // Throws core::Error 53 when no loaded file holds it.
+    static std::filesystem::path FileContaining(const void* address);
 
     DynamicLibrary(DynamicLibrary&& other) noexcept;
     DynamicLibrary& operator=(DynamicLibrary&& other) noexcept;
