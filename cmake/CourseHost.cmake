@@ -5,6 +5,10 @@ function(coursehost_warnings target)
     if(COURSEHOST_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    # GCC 12 reports a false overlap in std::string concatenation at -O3 (its bug 105329).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
 endfunction()
 
 # Folders are added as they come into being, so a partial checkout still configures.
