@@ -1,4 +1,7 @@
-// The library of the student-records component "StudentRec.CStudentRecords".
+// The library of the student-records component, built twice: as "StudentRec.CStudentRecords" and as the
+// network records "StudentRecLan.CStudentRecordsLan". On this platform the network records are the same
+// student folders, kept wherever $COURSEHOST_STUDENTS points, a shared folder included; only the registered
+// name differs.
 
 #include "components/common/CourseFolder.h"
 #include "components/common/SelfRegistration.h"
@@ -11,13 +14,17 @@
 #include <exception>
 #include <memory>
 
+#ifndef STUDENT_RECORDS_PROG_ID
+#error "The build names the student-records component this library registers."
+#endif
+
 COURSEHOST_STAMP_FILE_VERSION(COMPONENT_VERSION_MAJOR, COMPONENT_VERSION_MINOR, COMPONENT_VERSION_BUILD,
                               COMPONENT_VERSION_REVISION);
 
 COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* progId,
                                                                    host::ComponentContext* context) {
     if (progId == nullptr || context == nullptr || context->ui == nullptr ||
-        !core::EqualsNoCase(progId, host::IStudentRecords::kProgId))
+        !core::EqualsNoCase(progId, STUDENT_RECORDS_PROG_ID))
         return nullptr;
     try {
         const std::filesystem::path course = components::CourseFolder::Root();
@@ -31,6 +38,6 @@ COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* p
 }
 
 COURSEHOST_COMPONENT_EXPORT std::int32_t DllRegisterServer() {
-    return components::SelfRegistration::RegisterModuleOf(host::IStudentRecords::kProgId, COMPONENT_CLASS_ID,
+    return components::SelfRegistration::RegisterModuleOf(STUDENT_RECORDS_PROG_ID, COMPONENT_CLASS_ID,
                                                           reinterpret_cast<const void*>(&DllRegisterServer));
 }
