@@ -18,6 +18,8 @@ constexpr uint8_t kVgaPaletteMarker = 0x0C;
 constexpr size_t kVgaPaletteSize = 768;
 constexpr int kMaxSide = 16384;
 constexpr size_t kMaxPixels = size_t{1} << 26;
+// A run of the encoding is two bytes giving at most 63, so no file decodes to more than this many bytes per byte.
+constexpr size_t kMaxExpansion = 32;
 
 struct Header {
     int bitsPerPixel = 0;
@@ -76,6 +78,9 @@ std::optional<std::vector<uint8_t>> ReadScanLines(std::span<const uint8_t> file,
     const size_t total = static_cast<size_t>(header.bytesPerLine) * static_cast<size_t>(header.planes) *
                          static_cast<size_t>(header.height);
     const std::span<const uint8_t> data = file.subspan(kHeaderSize);
+    // The header's sizes are not trusted for an allocation the file could never fill.
+    if (total > data.size() * kMaxExpansion)
+        return std::nullopt;
     if (!header.encoded) {
         if (data.size() < total)
             return std::nullopt;
