@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "host/course_tree/MemberArguments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -37,6 +38,11 @@ bool CLessonItem::Completed(double MinSeconds) {
 
 void CLessonItem::AddTool(std::shared_ptr<CToolItem> vCToolItem) {
     m_tools.push_back(std::move(vCToolItem));
+}
+
+bool CLessonItem::HoldsTool(const CToolItem& tool) const {
+    return std::any_of(m_tools.begin(), m_tools.end(),
+                       [&tool](const std::shared_ptr<CToolItem>& held) { return held.get() == &tool; });
 }
 
 std::shared_ptr<CToolItem> CLessonItem::GetTool(int16_t vToolIndex) const {

@@ -19,6 +19,7 @@ public:
     void ResetCompleted() { m_completedMark = false; }
 
     void AddTool(std::shared_ptr<CToolItem> vCToolItem);
+    bool HoldsTool(const CToolItem& tool) const;
     // No object (nullptr) outside positions 1 to numtools.
     std::shared_ptr<CToolItem> GetTool(int16_t vToolIndex) const;
     int16_t numtools() const { return static_cast<int16_t>(m_tools.size()); }

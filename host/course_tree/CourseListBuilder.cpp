@@ -105,15 +105,19 @@ void CourseListBuilder::TakeTool(const CourseListEntry& entry, const std::string
         tool->SetClassName(std::string(entry.ClassName()));
     }
     tool->SetToolNumber(entry.ToolNumber());
-    Insert(toolId, tool);
-    LinkTool(tool);
+    const MenuList::ItemPtr listed = Insert(toolId, tool);
+    // A repeated tool entry updates the tool already listed: that one is linked, so the lesson never holds a
+    // second copy that would be loaded twice and never receive progress.
+    LinkTool(listed->ItemType() == kToolItem ? std::static_pointer_cast<CToolItem>(listed) : tool);
 }
 
 void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
     const std::string lessonId = LessonIdOf(tool->ToolId());
     const MenuList::ItemPtr existing = m_list.Find(lessonId);
     if (existing && existing->ItemType() == kLessonItem) {
-        static_cast<CLessonItem&>(*existing).AddTool(tool);
+        auto& lesson = static_cast<CLessonItem&>(*existing);
+        if (!lesson.HoldsTool(*tool))
+            lesson.AddTool(tool);
         return;
     }
     // Under an id that a unit or a tool already holds, the insert raises and the whole build fails.
@@ -126,11 +130,12 @@ void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
     placeholder->AddTool(tool);
 }
 
-void CourseListBuilder::Insert(const std::string& key, const MenuList::ItemPtr& item) {
+MenuList::ItemPtr CourseListBuilder::Insert(const std::string& key, const MenuList::ItemPtr& item) {
     const MenuList::ItemPtr existing = m_list.Add(key, item);
-    if (existing) {
-        Update(*existing, *item);
-    }
+    if (!existing)
+        return item;
+    Update(*existing, *item);
+    return existing;
 }
 
 // The item keeps its place; a tool also takes the entry's numbers, which may break the list's order.

@@ -32,7 +32,8 @@ private:
     void TakeTool(const CourseListEntry& entry, const std::string& toolId);
     void LinkTool(const std::shared_ptr<CToolItem>& tool);
     // When the key is already in the list, the item under it takes the new item's values instead.
-    void Insert(const std::string& key, const MenuList::ItemPtr& item);
+    // The item listed under key afterwards: the new one, or the existing one it updated.
+    MenuList::ItemPtr Insert(const std::string& key, const MenuList::ItemPtr& item);
     void Update(CourseItem& existing, const CourseItem& taken);
 
     MenuList& m_list;

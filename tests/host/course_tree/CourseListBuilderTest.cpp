@@ -156,6 +156,18 @@ TEST(CourseListBuilderTest, ARepeatedLessonKeepsItsPlaceAndIndexKeyAndTakesTheTi
     EXPECT_EQ(built.Lesson("1.1.1.1").IndexKey(), 65537);
 }
 
+TEST(CourseListBuilderTest, ARepeatedToolIsUpdatedAndHeldOnceByItsLesson) {
+    const Built built({"1.1 = Unit | 65536", "1.1.1.1 = Lesson | 65537", "1.1.1.1.1.1 = Old | 65537 | 1 | A",
+                       "1.1.1.1.2.1 = Other | 65537 | 2 | B", "1.1.1.1.1.1 = New | 65537 | 1"});
+    EXPECT_TRUE(built.result);
+    const CLessonItem& lesson = built.Lesson("1.1.1.1");
+    ASSERT_EQ(lesson.numtools(), 2);
+    EXPECT_EQ(lesson.GetTool(1), built.list.Find("1.1.1.1.1"));
+    EXPECT_EQ(lesson.GetTool(1)->Title(), "New");
+    EXPECT_EQ(lesson.GetTool(1)->ClassName(), "A");
+    EXPECT_EQ(lesson.GetTool(2)->ToolId(), "1.1.1.1.2");
+}
+
 // An updated tool keeps its place with its new numbers, so the list is out of order and later inserts are
 // placed by the walk from the end: the new lesson of unit 2 goes after the last item smaller than it (unit
 // 2), not after the moved tool.
