@@ -427,13 +427,13 @@ void CCourseMgr::ShowMainMenu(const std::string& ObjID) {
     if (ObjID == kToolMgrID) {
         if (const std::shared_ptr<IToolMgr> toolMgr = m_ToolMgr)
             toolMgr->CloseLesson();
-        return;
+    } else if (ObjID == kResourceMgrID) {
+        if (const std::shared_ptr<IResourceMgr> resourceMgr = m_ResourceMgr)
+            resourceMgr->CloseAll();
     }
-    if (ObjID != kResourceMgrID)
-        return;
-    if (const std::shared_ptr<IResourceMgr> resourceMgr = m_ResourceMgr)
-        resourceMgr->CloseAll();
-    // Only a lesson's end gives the menu back; with no lesson running nothing else would.
+    // Only a lesson's end gives the menu back; with no lesson running (or none left after CloseLesson)
+    // nothing else would, and the learner would be left with a disabled menu and a window that refuses to
+    // close.
     if (!m_ToolMgr)
         GiveMenuBack();
 }

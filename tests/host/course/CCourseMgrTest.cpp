@@ -471,6 +471,17 @@ TEST_F(LessonTest, ResourceManagerAskingForTheMenuWithoutALessonLeavesItUsable) 
     EXPECT_EQ(ui.Pointer(), platform::PointerKind::Default);
 }
 
+// A stray request for the menu (the tool manager already gone, or a name the host does not know) must not
+// leave the learner with a disabled menu and a window that refuses to close.
+TEST_F(LessonTest, AskingForTheMenuWithNoLessonRunningLeavesItUsableWhoeverAsks) {
+    for (const char* objId : {"TOOLMGR", "SOMEONE"}) {
+        Mgr().ShowMainMenu(objId);
+        EXPECT_TRUE(fixture.MenuVisible()) << objId;
+        EXPECT_TRUE(fixture.MenuEnabled()) << objId;
+        EXPECT_FALSE(fixture.Busy()) << objId;
+    }
+}
+
 TEST_F(LessonTest, ResourceManagerAskingForTheMenuDuringALessonLeavesItToTheLesson) {
     ClickLesson("2.5.1.3", kOneId, kOneClass);
     Mgr().ErrorNotify("TOOLMGR", 8, "LOADED");
