@@ -179,8 +179,17 @@ bool CCourseMgr::PlayOpening() {
                        });
 }
 
+// A failing choice would otherwise end the program from inside start-up; it is shown and the course shuts
+// down normally, as when no student is chosen.
 bool CCourseMgr::ChooseStudent() {
-    return m_StudentRecords->SelectStudent(true);
+    bool chosen = false;
+    core::Guard([this, &chosen] { chosen = m_StudentRecords->SelectStudent(true); },
+                [this](const core::Error& error) {
+                    m_ui.MessageBox(kProgramTitle,
+                                    ManagerErrorText(kStudentID, error.Number(), error.Description()),
+                                    MessageButtons::OK, MessageIcon::None);
+                });
+    return chosen;
 }
 
 bool CCourseMgr::SetUpMainMenu() {

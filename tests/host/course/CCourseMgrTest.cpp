@@ -216,6 +216,13 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          {},
                          true},
+        StartFailureCase{"StudentChoiceFails",
+                         [](CourseFixture& f) {
+                             f.script.failures.emplace("StudentRecords.SelectStudent",
+                                                       core::Error(70, "Permission denied"));
+                         },
+                         {"The 'Student Information' manager had an error #70 Permission denied"},
+                         true},
         StartFailureCase{"MenuCannotBeSetUp",
                          [](CourseFixture& f) {
                              f.script.failures.emplace("StudentRecords.StudentFolder",
