@@ -13,6 +13,7 @@
 
 #include "platform/qt/BackendCast.h"
 #include "platform/qt/FrameWidget.h"
+#include "platform/qt/GuardedApplication.h"
 #include "platform/qt/PictureLoader.h"
 #include "platform/qt/QtFrameWindow.h"
 #include "platform/qt/QtLabel.h"
@@ -127,7 +128,7 @@ QtPlatform::QtPlatform(int& argc, char** argv) {
     // Whole scale factors keep every pixel of a 640 x 480 surface the same size on the screen.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-    m_application = std::make_unique<QApplication>(argc, argv);
+    m_application = std::make_unique<GuardedApplication>(argc, argv);
     // The frame ends the event loop itself when it closes; hiding windows must not.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -280,6 +280,25 @@ TEST(DesktopTest, ProcessEventsRunsWhatIsPending) {
     EXPECT_TRUE(ran);
 }
 
+TEST(DesktopTest, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
+    QTimer poll;
+    SeenBox seen;
+    AnswerNextBox(
+        poll, [](QMessageBox& box) { box.accept(); }, seen);
+    bool after = false;
+    QMetaObject::invokeMethod(
+        qApp, [] { throw core::Error(53, "File not found"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { after = true; }, Qt::QueuedConnection);
+
+    Ui().ProcessEvents();
+    Ui().ProcessEvents();
+
+    EXPECT_EQ(seen.text, "Error #53: File not found");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_TRUE(after);
+}
+
 TEST(DesktopTest, RunWithoutAFrameReturnsAtOnce) {
     EXPECT_EQ(Ui().Run(), 0);
 }
