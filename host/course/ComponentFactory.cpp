@@ -29,7 +29,7 @@ std::unique_ptr<Component> ComponentFactory::Create(std::string_view progId) {
             ThrowCannotCreate(progId, "its creator made nothing");
         return component;
     }
-    const platform::system::DynamicLibrary& library = Load(LibraryOf(progId));
+    const platform::system::DynamicLibrary& library = Load(progId, LibraryOf(progId));
     auto* create = library.Function<CreateCourseComponentFunction>(kCreateCourseComponentExport);
     if (create == nullptr)
         ThrowCannotCreate(progId, std::string("its library has no ") + kCreateCourseComponentExport);
@@ -53,10 +53,15 @@ std::filesystem::path ComponentFactory::LibraryOf(std::string_view progId) const
     return *library;
 }
 
-const platform::system::DynamicLibrary& ComponentFactory::Load(const std::filesystem::path& library) {
+const platform::system::DynamicLibrary& ComponentFactory::Load(std::string_view progId,
+                                                               const std::filesystem::path& library) {
     if (const auto loaded = m_libraries.find(library); loaded != m_libraries.end())
         return loaded->second;
-    return m_libraries.emplace(library, platform::system::DynamicLibrary::Open(library)).first->second;
+    try {
+        return m_libraries.emplace(library, platform::system::DynamicLibrary::Open(library)).first->second;
+    } catch (const core::Error& error) {
+        ThrowCannotCreate(progId, error.Description());
+    }
 }
 
 void ComponentFactory::ThrowMissingInterface(std::string_view progId) {

@@ -43,7 +43,8 @@ public:
 
 private:
     std::filesystem::path LibraryOf(std::string_view progId) const;
-    const platform::system::DynamicLibrary& Load(const std::filesystem::path& library);
+    const platform::system::DynamicLibrary& Load(std::string_view progId,
+                                                 const std::filesystem::path& library);
     [[noreturn]] static void ThrowMissingInterface(std::string_view progId);
 
     platform::system::RegistryStore m_registry;
