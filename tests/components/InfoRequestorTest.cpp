@@ -1,8 +1,9 @@
-#include "TempFolder.h"
 #include "components/inforequest/CInfoRequestor.h"
 #include "core/Error.h"
 #include "host/course_tree/CourseListBuilder.h"
 #include "host/course_tree/MenuList.h"
+#include "tests/support/EnvironmentVariable.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -18,7 +19,7 @@ protected:
         return (m_folder.Path() / relative).string() + "/";
     }
 
-    TempFolder m_folder;
+    TemporaryFolder m_folder;
     CInfoRequestor m_info{m_folder.Path()};
 };
 

@@ -1,7 +1,8 @@
 #include "components/toolmgr/ProgressLog.h"
 
-#include "TempFolder.h"
 #include "host/course_tree/ProgressFile.h"
+#include "tests/support/EnvironmentVariable.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,7 +14,7 @@ class ProgressLogTest : public ::testing::Test {
 protected:
     host::ProgressFile Read() const { return host::ProgressFile(m_file, host::ProgressFile::Mode::Read); }
 
-    TempFolder m_folder;
+    TemporaryFolder m_folder;
     std::filesystem::path m_file = m_folder.Path() / "Progress.dat";
     ProgressLog m_log{m_file};
 };

@@ -1,7 +1,6 @@
 // The component plugins as the host and the system check meet them: each registers itself in the registry
 // store, is found and made through it, and carries the file version the check script asks for.
 
-#include "TempFolder.h"
 #include "checklib/OVChkSys.h"
 #include "host/course/ComponentFactory.h"
 #include "host/course/IInfoRequestor.h"
@@ -12,6 +11,8 @@
 #include "platform/system/DynamicLibrary.h"
 #include "platform/system/FileVersion.h"
 #include "platform/system/RegistryStore.h"
+#include "tests/support/EnvironmentVariable.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -59,9 +60,9 @@ protected:
         return registerServer == nullptr ? -1 : registerServer();
     }
 
-    TempFolder m_folder;
-    ScopedEnvironment m_registry{"COURSEHOST_REGISTRY", (m_folder.Path() / "registry.reg").string()};
-    ScopedEnvironment m_course{"COURSEHOST_COURSE", m_folder.Path().string()};
+    TemporaryFolder m_folder;
+    EnvironmentVariable m_registry{"COURSEHOST_REGISTRY", (m_folder.Path() / "registry.reg").string()};
+    EnvironmentVariable m_course{"COURSEHOST_COURSE", m_folder.Path().string()};
 };
 
 TEST_P(RegistrationTest, RegistersItsNameItsClassAndItsOwnFile) {
@@ -100,7 +101,7 @@ TEST_P(RegistrationTest, MakesNothingUnderAnotherName) {
 TEST_P(RegistrationTest, ReportsFailureWhenTheStoreCannotBeWritten) {
     // The store's folder would have to be made inside a plain file.
     const std::filesystem::path blocker = m_folder.Write("blocker", "not a folder");
-    ScopedEnvironment registry("COURSEHOST_REGISTRY", (blocker / "registry.reg").string());
+    EnvironmentVariable registry("COURSEHOST_REGISTRY", (blocker / "registry.reg").string());
 
     EXPECT_NE(Register(), 0);
 }
@@ -125,8 +126,8 @@ protected:
         SetPathVar("shared", TEST_BINARY_DIR);
     }
 
-    TempFolder m_folder;
-    ScopedEnvironment m_registry{"COURSEHOST_REGISTRY", (m_folder.Path() / "registry.reg").string()};
+    TemporaryFolder m_folder;
+    EnvironmentVariable m_registry{"COURSEHOST_REGISTRY", (m_folder.Path() / "registry.reg").string()};
 };
 
 TEST_F(DemoSystemCheckTest, OnAFreshMachineRegistersEveryComponentAndPasses) {

@@ -1,10 +1,11 @@
 #include "FakeCourseMgrListen.h"
-#include "TempFolder.h"
 #include "components/resourcemgr/CResourceMgr.h"
 #include "host/course_tree/CToolItem.h"
 #include "host/course_tree/CourseListBuilder.h"
 #include "host/course_tree/MenuList.h"
 #include "platform/fake/FakePlatform.h"
+#include "tests/support/EnvironmentVariable.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,7 +43,7 @@ protected:
         return finished;
     }
 
-    TempFolder m_folder;
+    TemporaryFolder m_folder;
     platform::fake::FakePlatform m_ui;
     std::unique_ptr<platform::FrameWindow> m_frame = m_ui.CreateFrameWindow();
     FakeCourseMgrListen m_listener{m_frame.get()};

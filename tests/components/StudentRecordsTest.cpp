@@ -1,9 +1,10 @@
 #include "FakeCourseMgrListen.h"
-#include "TempFolder.h"
 #include "components/studentrec/CStudentRecords.h"
 #include "components/studentrec/frmChooseStudent.h"
 #include "core/Error.h"
 #include "platform/fake/FakePlatform.h"
+#include "tests/support/EnvironmentVariable.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
         });
     }
 
-    TempFolder m_folder;
+    TemporaryFolder m_folder;
     platform::fake::FakePlatform m_ui;
     std::unique_ptr<platform::FrameWindow> m_frame = m_ui.CreateFrameWindow();
     FakeCourseMgrListen m_listener{m_frame.get()};

@@ -1,5 +1,4 @@
 #include "FakeCourseMgrListen.h"
-#include "TempFolder.h"
 #include "components/toolmgr/CToolMgr.h"
 #include "components/toolmgr/frmLesson.h"
 #include "core/Error.h"
@@ -8,6 +7,8 @@
 #include "host/course_tree/ProgressData.h"
 #include "host/course_tree/ProgressFile.h"
 #include "platform/fake/FakePlatform.h"
+#include "tests/support/EnvironmentVariable.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
     std::filesystem::path Students() const { return m_folder.Path() / "students"; }
     std::filesystem::path ProgressPath() const { return Students() / "Anna" / "Progress.dat"; }
 
-    TempFolder m_folder;
+    TemporaryFolder m_folder;
     platform::fake::FakePlatform m_ui;
     std::unique_ptr<platform::FrameWindow> m_frame = m_ui.CreateFrameWindow();
     FakeCourseMgrListen m_listener{m_frame.get()};

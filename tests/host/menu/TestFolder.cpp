@@ -1,10 +1,6 @@
 #include "TestFolder.h"
 
-#include <atomic>
 #include <cstdint>
-#include <fstream>
-#include <stdexcept>
-#include <unistd.h>
 
 namespace host::test {
 
@@ -17,31 +13,12 @@ void PutLittleEndian(std::string& bytes, std::uint32_t value, int count) {
 
 } // namespace
 
-TestFolder::TestFolder() {
-    static std::atomic<int> counter{0};
-    m_path = std::filesystem::temp_directory_path() /
-             ("coursehost-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
-}
-
-TestFolder::~TestFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
 std::string TestFolder::Folder() const {
-    return (m_path / "").string();
+    return (Path() / "").string();
 }
 
 std::string TestFolder::Write(std::string_view relative, std::string_view bytes) const {
-    const std::filesystem::path file = m_path / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-    return file.string();
+    return m_folder.Write(relative, bytes).string();
 }
 
 std::string TestFolder::WriteLines(std::string_view relative, const std::vector<std::string>& lines) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TemporaryFolder.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,15 +9,10 @@
 
 namespace host::test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it when the object goes.
+// A temporary folder with the writers the menu and catalogue tests need.
 class TestFolder {
 public:
-    TestFolder();
-    ~TestFolder();
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
+    const std::filesystem::path& Path() const { return m_folder.Path(); }
     // The folder's path as text, with a trailing separator, as the host is handed folders.
     std::string Folder() const;
     // Writes the bytes to a file of the folder (subfolders made as needed) and returns its full path.
@@ -28,7 +25,7 @@ public:
     static std::string CrLfLines(const std::vector<std::string>& lines);
 
 private:
-    std::filesystem::path m_path;
+    TemporaryFolder m_folder;
 };
 
 } // namespace host::test

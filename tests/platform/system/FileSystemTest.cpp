@@ -1,6 +1,6 @@
 #include "platform/system/FileSystem.h"
 
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "core/Error.h"
 
 #include <fstream>

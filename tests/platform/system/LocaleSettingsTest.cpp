@@ -1,8 +1,8 @@
 #include "platform/system/LocaleSettings.h"
 
 #include "ChildProcess.h"
-#include "EnvironmentVariable.h"
-#include "TemporaryFolder.h"
+#include "tests/support/EnvironmentVariable.h"
+#include "tests/support/TemporaryFolder.h"
 #include "core/NumberFormat.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "platform/system/RegistryStore.h"
 
 #include "ChildProcess.h"
-#include "EnvironmentVariable.h"
-#include "TemporaryFolder.h"
+#include "tests/support/EnvironmentVariable.h"
+#include "tests/support/TemporaryFolder.h"
 #include "core/Error.h"
 #include "platform/system/RegistryDocument.h"
 

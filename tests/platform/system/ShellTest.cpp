@@ -1,7 +1,7 @@
 #include "platform/system/Shell.h"
 
-#include "EnvironmentVariable.h"
-#include "TemporaryFolder.h"
+#include "tests/support/EnvironmentVariable.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "EnvironmentVariable.h"
+#include "tests/support/EnvironmentVariable.h"
 
 #include <cstdlib>
 #include <utility>
