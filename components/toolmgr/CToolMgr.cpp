@@ -66,6 +66,8 @@ void CToolMgr::RunLesson(const std::string& firstToolId) {
     ShowCurrentTool();
     m_window->Window().Show();
     m_running = true;
+    // The host showed the hourglass while the lesson started; the lesson on show takes the learner's clicks.
+    m_ui.SetPointer(platform::PointerKind::Default);
     m_listener->ErrorNotify(m_ObjID, kLoaded, "LOADED");
 }
 

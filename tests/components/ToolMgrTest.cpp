@@ -83,6 +83,15 @@ TEST_F(ToolMgrTest, ShowsTheFirstToolAndReportsTheLessonLoaded) {
     EXPECT_EQ(m_ui.FindPictureButton("roseLesson").FindButton(frmLesson::kNextTool)->State, 0);
 }
 
+// The host shows the hourglass while the lesson starts; a tool puts the default back once it is on show.
+TEST_F(ToolMgrTest, TheDefaultPointerIsBackOnceTheLessonIsShown) {
+    m_ui.SetPointer(platform::PointerKind::Hourglass);
+
+    StartLesson();
+
+    EXPECT_EQ(m_ui.Pointer(), platform::PointerKind::Default);
+}
+
 TEST_F(ToolMgrTest, TheLessonSitsWhereTheMenuSits) {
     m_listener.ClientWidthTwips = 15000;
     m_listener.ClientHeightTwips = 9000;
