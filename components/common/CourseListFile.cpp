@@ -1,8 +1,7 @@
 #include "components/common/CourseListFile.h"
 
+#include "components/common/CourseTextFile.h"
 #include "core/Error.h"
-
-#include <fstream>
 
 namespace components {
 
@@ -19,11 +18,11 @@ std::string Trimmed(std::string_view text) {
 } // namespace
 
 std::vector<std::string> CourseListFile::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const std::optional<std::vector<std::string>> lines = CourseTextFile::ReadLines(file);
+    if (!lines)
         throw core::Error(core::ErrorNumber::kFileNotFound, "File not found: " + file.string());
     std::vector<std::string> entries;
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : *lines) {
         std::string entry = Trimmed(line);
         if (!entry.empty() && entry.front() != '#')
             entries.push_back(std::move(entry));

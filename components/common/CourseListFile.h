@@ -7,8 +7,9 @@
 
 namespace components {
 
-// The course list as the demo keeps it: a UTF-8 text file with one course-list entry a line,
-// "key = Title | IndexKey | ToolNumber | ClassName". Blank lines and lines starting with "#" are skipped.
+// The course list as the demo keeps it: a text file in the system code page with one course-list entry a
+// line, "key = Title | IndexKey | ToolNumber | ClassName". Blank lines and lines starting with "#" are
+// skipped.
 class CourseListFile {
 public:
     // Throws core::Error 53 when the file cannot be read.

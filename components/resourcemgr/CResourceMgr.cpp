@@ -1,6 +1,7 @@
 #include "components/resourcemgr/CResourceMgr.h"
 
 #include "components/common/ChildPlacement.h"
+#include "components/common/CourseTextFile.h"
 #include "components/common/VariantNumber.h"
 #include "components/resourcemgr/ProgressReport.h"
 #include "core/Error.h"
@@ -223,7 +224,7 @@ std::string CResourceMgr::ReadCourseText(const std::string& fileName) const {
     const std::filesystem::path name(fileName);
     if (name.empty() || name != name.filename() || fileName == "." || fileName == "..")
         return "The text \"" + fileName + "\" cannot be shown.";
-    const std::optional<std::string> text = FileText(m_courseRoot / "texts" / name);
+    const std::optional<std::string> text = CourseTextFile::Read(m_courseRoot / "texts" / name);
     if (!text)
         return "The text \"" + fileName + "\" is not part of this course.";
     return *text;

@@ -1,6 +1,7 @@
 #include "components/studentrec/CStudentRecords.h"
 
 #include "components/common/ChildPlacement.h"
+#include "components/common/CourseTextFile.h"
 #include "components/common/VariantNumber.h"
 #include "components/studentrec/ResourcePlaces.h"
 #include "components/studentrec/frmChooseStudent.h"
@@ -9,7 +10,6 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace components {
 
@@ -17,12 +17,9 @@ namespace {
 
 std::vector<std::string> ListedNames(const std::filesystem::path& file) {
     std::vector<std::string> names;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (std::string& line : CourseTextFile::ReadLines(file).value_or(std::vector<std::string>{})) {
         if (!line.empty() && line.front() != '#' && StudentFolders::IsUsableName(line))
-            names.push_back(line);
+            names.push_back(std::move(line));
     }
     return names;
 }

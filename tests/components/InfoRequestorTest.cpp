@@ -68,6 +68,25 @@ TEST_F(InfoRequestorTest, TheMenuConfigurationIsTheListsEntriesFromIndexOne) {
                                                    core::Variant::Text("2.1.1.1 = Lesson | 65537")}));
 }
 
+TEST_F(InfoRequestorTest, TheListsTitlesAreDecodedFromTheSystemCodePage) {
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"1252", "2.1 = Caf\xE9 | 65536", "2.1 = Caf\u00E9 | 65536"},
+        {"1252",
+         "2.2 = Gr\xF6\xDF"
+         "e | 131072",
+         "2.2 = Gr\u00F6\u00DF"
+         "e | 131072"},
+        {"1251", "2.1 = \xCF\xF0\xE8\xE2\xE5\xF2 | 65536",
+         "2.1 = \u041F\u0440\u0438\u0432\u0435\u0442 | 65536"},
+    };
+    for (const auto& [codePage, written, shown] : cases) {
+        const EnvironmentVariable systemCodePage("COURSEHOST_ACP", codePage);
+        m_folder.Write("courselist.txt", written + "\r\n");
+
+        EXPECT_EQ(m_info.MenuConfig().ArrayElements(), std::vector{core::Variant::Text(shown)}) << codePage;
+    }
+}
+
 TEST_F(InfoRequestorTest, AMissingCourseListIsAnError) {
     try {
         m_info.MenuConfig();

@@ -96,6 +96,15 @@ TEST_F(ResourceMgrTest, HelpShowsTheConfiguredTextAndTakesANewValue) {
     EXPECT_EQ(TextOf("Help"), "Another help text.");
 }
 
+TEST_F(ResourceMgrTest, ACourseTextIsDecodedFromTheSystemCodePage) {
+    const EnvironmentVariable systemCodePage("COURSEHOST_ACP", "1252");
+    m_folder.Write("course/texts/culture.txt", "Caf\xE9 au lait");
+
+    Open("Culture Tips", Variant::Text("culture.txt"));
+
+    EXPECT_EQ(TextOf("Culture Tips"), "Caf\u00E9 au lait");
+}
+
 TEST_F(ResourceMgrTest, AConfiguredNameOutsideTheTextsFolderIsNotRead) {
     m_folder.Write("course/secret.txt", "not for the learner");
 

@@ -55,6 +55,13 @@ TEST_F(StudentRecordsTest, OffersTheStudentsWithFoldersAndThoseListedEachOnceSor
     EXPECT_EQ(m_records.OfferedStudents(), (std::vector<std::string>{"Anna", "Ben", "Zoe"}));
 }
 
+TEST_F(StudentRecordsTest, TheStudentListIsDecodedFromTheSystemCodePage) {
+    const EnvironmentVariable systemCodePage("COURSEHOST_ACP", "1252");
+    WriteStudentList("Jos\xE9\r\n");
+
+    EXPECT_EQ(m_records.OfferedStudents(), std::vector<std::string>{"Jos\u00E9"});
+}
+
 TEST_F(StudentRecordsTest, OffersAGuestWhenThereIsNoStudent) {
     EXPECT_EQ(m_records.OfferedStudents(), std::vector<std::string>{CStudentRecords::kGuest});
 }
