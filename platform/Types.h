@@ -36,6 +36,14 @@ struct Point {
 enum ShiftMask : int { kShift = 1, kCtrl = 2, kAlt = 4 };
 
 // Virtual key codes the host looks at.
+inline constexpr int kKeyTab = 0x09;
+inline constexpr int kKeyReturn = 0x0D;
+inline constexpr int kKeyEscape = 0x1B;
+inline constexpr int kKeySpace = 0x20;
+inline constexpr int kKeyLeft = 0x25;
+inline constexpr int kKeyUp = 0x26;
+inline constexpr int kKeyRight = 0x27;
+inline constexpr int kKeyDown = 0x28;
 inline constexpr int kKeyC = 'C';
 inline constexpr int kKeyV = 'V';
 inline constexpr int kKeyX = 'X';

@@ -16,6 +16,9 @@ constexpr int kColumnLeft[] = {70, 350};
 constexpr int kNameOffset = 100;
 constexpr int kNameWidth = 170;
 
+constexpr platform::Colour kNameColour = platform::RGB(255, 255, 255);
+constexpr platform::Colour kMarkedNameColour = platform::RGB(255, 220, 60);
+
 constexpr const char* kButtonPicture = "choose.bmp";
 constexpr const char* kCancelPicture = "cancel.bmp";
 
@@ -26,7 +29,7 @@ std::unique_ptr<platform::Label> MakeLabel(platform::Platform& ui, platform::Sur
     label->SetTransparent(true);
     label->SetAutoSize(true);
     label->SetFont(platform::Font{.Name = "Arial", .Size = size, .Bold = bold});
-    label->SetForeColor(platform::RGB(255, 255, 255));
+    label->SetForeColor(kNameColour);
     label->SetCaption(caption);
     label->SetLeft(left);
     label->SetTop(top);
@@ -45,7 +48,10 @@ frmChooseStudent::frmChooseStudent(platform::Platform& ui, platform::FrameWindow
     core::Guard([&] { m_window->SetPicture(ui.LoadPicture(pictures / "students.bmp")); },
                 [](const core::Error&) {});
     m_lblTitle = MakeLabel(ui, *m_window, "lblTitle", "Who is learning today?", 40, 36, 18, true);
-    m_lblHint = MakeLabel(ui, *m_window, "lblHint", "Click the button beside your name.", 40, 80, 11, false);
+    m_lblHint =
+        MakeLabel(ui, *m_window, "lblHint",
+                  "Click the button beside your name, or mark it with Tab or the arrow keys and press Enter.",
+                  40, 80, 11, false);
     m_roseStudents = ui.CreatePictureButton(*m_window, "roseStudents");
     m_roseStudents->SetLeft(0);
     m_roseStudents->SetTop(0);
@@ -64,9 +70,12 @@ frmChooseStudent::frmChooseStudent(platform::Platform& ui, platform::FrameWindow
     }
     m_roseStudents->ButtonSetDone();
     m_roseStudents->EndButtonSet("Students");
+    Mark(0);
+    m_window->SetListener(this);
 }
 
 frmChooseStudent::~frmChooseStudent() {
+    m_window->SetListener(nullptr);
     m_roseStudents->SetListener(nullptr);
 }
 
@@ -91,16 +100,49 @@ void frmChooseStudent::AddStudent(platform::Platform& ui, size_t index, std::str
 
 void frmChooseStudent::OnButtonClick(const std::string& name, const std::string&) {
     if (name == kCancel) {
-        m_decided = true;
+        Choose(std::nullopt);
         return;
     }
     for (size_t index = 0; index < m_names.size(); ++index) {
         if (name == ButtonName(index)) {
-            m_choice = m_names[index];
-            m_decided = true;
+            Choose(m_names[index]);
             return;
         }
     }
+}
+
+void frmChooseStudent::OnKeyDown(int& keyCode, int shift) {
+    if (m_decided)
+        return;
+    const size_t count = m_names.size();
+    const bool back = keyCode == platform::kKeyUp || keyCode == platform::kKeyLeft ||
+                      (keyCode == platform::kKeyTab && (shift & platform::kShift) != 0);
+    const bool forward = keyCode == platform::kKeyDown || keyCode == platform::kKeyRight ||
+                         (keyCode == platform::kKeyTab && (shift & platform::kShift) == 0);
+    if (back && count > 0)
+        Mark((m_marked + count - 1) % count);
+    else if (forward && count > 0)
+        Mark((m_marked + 1) % count);
+    else if ((keyCode == platform::kKeyReturn || keyCode == platform::kKeySpace) && count > 0)
+        Choose(m_names[m_marked]);
+    else if (keyCode == platform::kKeyEscape)
+        Choose(std::nullopt);
+    else
+        return;
+    keyCode = 0;
+}
+
+void frmChooseStudent::Mark(size_t index) {
+    if (index >= m_lblNames.size())
+        return;
+    m_lblNames[m_marked]->SetForeColor(kNameColour);
+    m_marked = index;
+    m_lblNames[m_marked]->SetForeColor(kMarkedNameColour);
+}
+
+void frmChooseStudent::Choose(std::optional<std::string> choice) {
+    m_choice = std::move(choice);
+    m_decided = true;
 }
 
 } // namespace components

@@ -122,6 +122,53 @@ TEST_F(StudentRecordsTest, CancelOnAChangeOfLearnerKeepsTheStudent) {
     EXPECT_EQ(m_records.CurrentStudent(), "Anna");
 }
 
+TEST_F(StudentRecordsTest, TheKeyboardMarksAndChoosesAStudent) {
+    struct Key {
+        int Code;
+        int Shift;
+    };
+    const platform::Colour white = platform::RGB(255, 255, 255);
+    const struct {
+        std::vector<Key> Keys;
+        std::string Chosen;
+    } cases[] = {
+        {{{platform::kKeyReturn, 0}}, "Anna"},
+        {{{platform::kKeyDown, 0}, {platform::kKeyRight, 0}, {platform::kKeyReturn, 0}}, "Cleo"},
+        {{{platform::kKeyTab, 0}, {platform::kKeySpace, 0}}, "Ben"},
+        {{{platform::kKeyUp, 0}, {platform::kKeyReturn, 0}}, "Cleo"},
+        {{{platform::kKeyTab, platform::kShift}, {platform::kKeyLeft, 0}, {platform::kKeyReturn, 0}}, "Ben"},
+    };
+    WriteStudentList("Anna\nBen\nCleo\n");
+    for (const auto& [keys, chosen] : cases) {
+        std::vector<int> passedOn;
+        std::vector<platform::Colour> colours;
+        m_ui.Post([&] {
+            auto& window = m_ui.FindSurface("frmChooseStudent");
+            for (const Key& key : keys)
+                passedOn.push_back(window.FireKeyDown(key.Code, key.Shift));
+            for (const char* label : {"lblStudent1", "lblStudent2", "lblStudent3"})
+                colours.push_back(m_ui.FindLabel(label).ForeColor());
+        });
+
+        ASSERT_TRUE(m_records.SelectStudent(true)) << chosen;
+
+        EXPECT_EQ(m_records.CurrentStudent(), chosen);
+        EXPECT_EQ(passedOn, std::vector<int>(keys.size(), 0)) << "the window takes the keys it answers";
+        const std::vector<std::string> names{"Anna", "Ben", "Cleo"};
+        for (size_t index = 0; index < names.size(); ++index)
+            EXPECT_EQ(colours[index] != white, names[index] == chosen) << "only the chosen name is marked";
+    }
+}
+
+TEST_F(StudentRecordsTest, EscapeIsNoChoiceEvenAtStartUp) {
+    WriteStudentList("Anna\n");
+    m_ui.Post([this] { m_ui.FindSurface("frmChooseStudent").FireKeyDown(platform::kKeyEscape, 0); });
+
+    EXPECT_FALSE(m_records.SelectStudent(true));
+
+    EXPECT_EQ(m_records.CurrentStudent(), "");
+}
+
 TEST_F(StudentRecordsTest, AMainWindowClosedWhileChoosingEndsTheWaitWithoutAStudent) {
     m_ui.Post([this] { m_frame->Close(); });
 
