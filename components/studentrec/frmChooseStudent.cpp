@@ -48,10 +48,9 @@ frmChooseStudent::frmChooseStudent(platform::Platform& ui, platform::FrameWindow
     core::Guard([&] { m_window->SetPicture(ui.LoadPicture(pictures / "students.bmp")); },
                 [](const core::Error&) {});
     m_lblTitle = MakeLabel(ui, *m_window, "lblTitle", "Who is learning today?", 40, 36, 18, true);
-    m_lblHint =
-        MakeLabel(ui, *m_window, "lblHint",
-                  "Click the button beside your name, or mark it with Tab or the arrow keys and press Enter.",
-                  40, 80, 11, false);
+    m_lblHint = MakeLabel(ui, *m_window, "lblHint",
+                          "Click the button beside your name, or choose it with the arrow keys and Enter.",
+                          40, 80, 11, false);
     m_roseStudents = ui.CreatePictureButton(*m_window, "roseStudents");
     m_roseStudents->SetLeft(0);
     m_roseStudents->SetTop(0);

@@ -1,6 +1,6 @@
 // Checklist:
 // - SetLeft, SetTop, Left, Top, Width, Height in twips of the frame's client area; SetPixelSize
-// - Show (on top of the other surfaces), Hide, Visible
+// - Show (on top of the other surfaces, with the keyboard), Hide, Visible
 // - SetEnabled / Enabled: a disabled surface takes no input
 // - SetPicture (none: the system's window colour); FocusedControlName; Handle
 // - the listener's clicks, pointer moves over the bare surface and the key preview (SurfaceWidget)
@@ -80,6 +80,10 @@ void QtSurface::Show() {
         return;
     m_widget->show();
     m_widget->raise();
+    // As a window brought to the top is activated: the keys go to it, not to a control of a surface below,
+    // also when none of its controls takes the keyboard. Its own focused control keeps the focus.
+    if (!m_widget->isAncestorOf(QApplication::focusWidget()))
+        m_widget->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void QtSurface::Hide() {
@@ -107,7 +111,8 @@ void QtSurface::SetPicture(PicturePtr picture) {
 
 std::string QtSurface::FocusedControlName() const {
     QWidget* focus = QApplication::focusWidget();
-    if (!m_widget || !focus || !m_widget->isAncestorOf(focus))
+    // The surface itself holds the focus when none of its controls does.
+    if (!m_widget || !focus || focus == m_widget.get() || !m_widget->isAncestorOf(focus))
         return {};
     while (focus->parentWidget() != m_widget.get())
         focus = focus->parentWidget();

@@ -196,6 +196,33 @@ TEST_F(QtSurfaceTest, SeesKeysBeforeTheFocusedControlAndMaySwallowThem) {
               (std::vector<std::pair<int, int>>{{0x28, 0}, {0x11, kCtrl}, {kKeyC, kCtrl}, {0x28, 0}}));
 }
 
+// A window shown over the menu, such as the student choice, which has no control that takes the keyboard:
+// the learner's keys reach it, not the menu's tree below, and reach the menu again once it is gone.
+TEST_F(QtSurfaceTest, ASurfaceShownOnTopTakesTheKeyboard) {
+    auto tree = FilledTree();
+    tree->SetNodeSelected("1.1", true);
+    Focus(dynamic_cast<qt::QtTreeView&>(*tree).Tree());
+    auto chooser = Ui().CreateSurface(*frame, "frmChooseStudent");
+    RecordingSurfaceEvents chooserEvents;
+    chooserEvents.swallow = true;
+    chooser->SetListener(&chooserEvents);
+    QWindow* keyboard = Widget()->window()->windowHandle();
+
+    chooser->Show();
+    QTest::keyClick(keyboard, Qt::Key_Tab);
+    QTest::keyClick(keyboard, Qt::Key_Down);
+    QTest::keyClick(keyboard, Qt::Key_Escape);
+
+    EXPECT_EQ(chooserEvents.keys, (std::vector<std::pair<int, int>>{{0x09, 0}, {0x28, 0}, {0x1B, 0}}));
+    EXPECT_TRUE(events.keys.empty());
+    EXPECT_EQ(tree->SelectedNode(), "1.1") << "the tree below got no key";
+
+    chooser->Hide();
+    surface->Show();
+    QTest::keyClick(keyboard, Qt::Key_Down);
+    EXPECT_EQ(events.keys, (std::vector<std::pair<int, int>>{{0x28, 0}}));
+}
+
 TEST_F(QtSurfaceTest, NamesTheControlWithTheFocus) {
     auto tree = FilledTree();
     EXPECT_EQ(surface->FocusedControlName(), "");
