@@ -47,7 +47,9 @@ std::vector<std::string> StudentFolders::Names() const {
     for (const auto& entry : std::filesystem::directory_iterator(m_root, error)) {
         std::error_code kindError;
         const std::string name = entry.path().filename().string();
-        if (entry.is_directory(kindError) && IsUsableName(name))
+        // The entry itself: a link to a folder elsewhere would put the learner's files outside the root.
+        if (entry.symlink_status(kindError).type() == std::filesystem::file_type::directory &&
+            IsUsableName(name))
             names.push_back(name);
     }
     std::ranges::sort(names);
@@ -71,7 +73,14 @@ std::filesystem::path StudentFolders::PathOf(std::string_view name) const {
     if (!IsUsableName(name))
         throw core::Error(core::ErrorNumber::kBadFileName,
                           "Bad file name or number: the student name \"" + std::string(name) + "\"");
-    return m_root / std::string(name);
+    std::filesystem::path folder = m_root / std::string(name);
+    std::error_code error;
+    const auto type = std::filesystem::symlink_status(folder, error).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory)
+        throw core::Error(kPathFileAccessError, "Path/File access error: the student folder " +
+                                                    folder.string() +
+                                                    " is a link or a file, not a folder of its own");
+    return folder;
 }
 
 } // namespace components

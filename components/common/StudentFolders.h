@@ -21,11 +21,13 @@ public:
     static bool IsUsableName(std::string_view name);
 
     const std::filesystem::path& Root() const { return m_root; }
-    // The students that have a folder, sorted; folders with unusable names are passed over.
+    // The students that have a folder, sorted; folders with unusable names and links are passed over.
     std::vector<std::string> Names() const;
-    // The student's folder, ending with the path separator. Throws core::Error 52 for an unusable name.
+    // The student's folder, ending with the path separator. Throws core::Error 52 for an unusable name and
+    // core::Error 75 when a link or a file stands in the folder's place, as it would lead outside the root.
     std::string FolderOf(std::string_view name) const;
-    // Creates the student's folder (and the root) when missing; throws core::Error 75 when it cannot.
+    // Creates the student's folder (and the root) when missing; throws core::Error 75 when it cannot or when
+    // a link or a file stands in its place.
     void Create(std::string_view name) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Text.h"
+#include "platform/system/DurableFile.h"
 
 #include <cstdint>
 #include <fstream>
@@ -11,8 +12,6 @@
 namespace components {
 
 namespace {
-
-constexpr std::int32_t kPathFileAccessError = 75;
 
 struct Line {
     std::string Alias;
@@ -64,10 +63,7 @@ void ResourcePlaces::Store(std::string_view alias, const Place& place) const {
     for (const Line& line : lines)
         text << line.Alias << '\t' << line.Place.Left << '\t' << line.Place.Top << '\t' << line.Place.Width
              << '\t' << line.Place.Height << '\n';
-    std::ofstream out(m_file, std::ios::trunc);
-    out << text.str();
-    if (!out.flush())
-        throw core::Error(kPathFileAccessError, "Path/File access error: " + m_file.string());
+    platform::system::WriteFileDurably(m_file, text.str());
 }
 
 } // namespace components

@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/Error.h"
+#include "platform/system/DurableFile.h"
 
 #include <algorithm>
 #include <bit>
@@ -117,18 +118,7 @@ std::vector<char> ProgressLog::ReadRecords() const {
 
 void ProgressLog::WriteAll(const std::vector<char>& bytes) const {
     // The menu may read the file at any moment: it sees the old file or the new one, never half of one.
-    std::filesystem::path temporary = m_file;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush())
-            ThrowAccess(m_file);
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, m_file, error);
-    if (error)
-        ThrowAccess(m_file);
+    platform::system::WriteFileDurably(m_file, std::string_view(bytes.data(), bytes.size()));
 }
 
 void ProgressLog::NoteChanged(std::int16_t record) {

@@ -1,6 +1,7 @@
 #include "platform/system/RegistryStore.h"
 
 #include "core/Error.h"
+#include "platform/system/DurableFile.h"
 #include "platform/system/FileDescriptor.h"
 #include "platform/system/RegistryDocument.h"
 
@@ -81,19 +82,6 @@ FileDescriptor OpenLockForWriting(const std::filesystem::path& lockFile) {
     return lock;
 }
 
-void WriteAll(const FileDescriptor& file, std::string_view bytes, const std::filesystem::path& name) {
-    while (!bytes.empty()) {
-        const auto written = write(file.Get(), bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            FailAccess(name, "write", written < 0 ? errno : EIO);
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-}
-
 // Reads until the end of the file or until limit bytes, so that a huge or growing file costs no more.
 std::string ReadAtMost(const FileDescriptor& file, size_t limit, const std::filesystem::path& name) {
     std::string text;
@@ -112,24 +100,6 @@ std::string ReadAtMost(const FileDescriptor& file, size_t limit, const std::file
         text.append(chunk.data(), static_cast<size_t>(got));
     }
     return text;
-}
-
-void WriteFile(FileDescriptor& file, std::string_view text, mode_t mode, const std::filesystem::path& name) {
-    if (fchmod(file.Get(), mode) != 0) {
-        FailAccess(name, "set the permissions of", errno);
-    }
-    WriteAll(file, text, name);
-    if (fsync(file.Get()) != 0 || !file.Close()) {
-        FailAccess(name, "write", errno);
-    }
-}
-
-mode_t ModeToKeep(const std::filesystem::path& file) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) == 0) {
-        return status.st_mode & 07777;
-    }
-    return kNewFileMode;
 }
 
 } // namespace
@@ -164,7 +134,7 @@ void RegistryStore::WriteValue(std::string_view keyPath, std::string_view valueN
     LockWaiting(lock, LOCK_EX, m_file);
     auto document = ReadDocument();
     document.SetValue(keyPath, valueName, value);
-    Replace(document.Serialise());
+    WriteFileDurably(m_file, document.Serialise());
 }
 
 void RegistryStore::DeleteKey(std::string_view keyPath) {
@@ -181,7 +151,7 @@ void RegistryStore::DeleteKey(std::string_view keyPath) {
         return;
     }
     document.RemoveKey(keyPath);
-    Replace(document.Serialise());
+    WriteFileDurably(m_file, document.Serialise());
 }
 
 RegistryDocument RegistryStore::Load() const {
@@ -209,33 +179,6 @@ RegistryDocument RegistryStore::ReadDocument() const {
     }
     return RegistryDocument::Parse(ReadAtMost(file, RegistryDocument::kMaxTextBytes + 1, m_file),
                                    m_file.string());
-}
-
-void RegistryStore::Replace(const std::string& text) const {
-    auto temporary = m_file.string() + ".XXXXXX";
-    FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.IsOpen()) {
-        FailAccess(m_file, "create a temporary copy of", errno);
-    }
-    try {
-        WriteFile(file, text, ModeToKeep(m_file), temporary);
-        if (rename(temporary.c_str(), m_file.c_str()) != 0) {
-            FailAccess(m_file, "replace", errno);
-        }
-    } catch (const core::Error&) {
-        unlink(temporary.c_str());
-        throw;
-    }
-    SyncFolder();
-}
-
-// So that the rename itself survives a power cut; the data is already safe, so a failure here is no error.
-void RegistryStore::SyncFolder() const {
-    const auto folder = m_file.parent_path().empty() ? std::filesystem::path(".") : m_file.parent_path();
-    const FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.IsOpen()) {
-        fsync(directory.Get());
-    }
 }
 
 } // namespace platform::system

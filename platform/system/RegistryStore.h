@@ -42,8 +42,6 @@ public:
 private:
     RegistryDocument Load() const;
     RegistryDocument ReadDocument() const;
-    void Replace(const std::string& text) const;
-    void SyncFolder() const;
 
     std::filesystem::path m_file;
 };

@@ -1,11 +1,17 @@
 #include "components/toolmgr/ProgressLog.h"
 
+#include "core/Error.h"
 #include "host/course_tree/ProgressFile.h"
 #include "tests/support/EnvironmentVariable.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace components::test {
 namespace {
@@ -13,6 +19,17 @@ namespace {
 class ProgressLogTest : public ::testing::Test {
 protected:
     host::ProgressFile Read() const { return host::ProgressFile(m_file, host::ProgressFile::Mode::Read); }
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
+    static std::string Content(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
     TemporaryFolder m_folder;
     std::filesystem::path m_file = m_folder.Path() / "Progress.dat";
@@ -63,6 +80,35 @@ TEST_F(ProgressLogTest, AKeyLongerThanARecordHoldsIsNotStored) {
 
     m_log.AddTime(std::string(38, '1'), 1, 45000);
     EXPECT_EQ(Read().ReadRecord(2).Key(), std::string(38, '1'));
+}
+
+TEST_F(ProgressLogTest, ALinkPlantedBesideTheFileIsNeverWrittenThrough) {
+    const std::filesystem::path victim = m_folder.Write("victim.txt", "precious");
+    std::filesystem::create_symlink(victim, m_folder.Path() / "Progress.dat.new");
+
+    m_log.AddTime("2.1.1.1.1", 5, 45000);
+
+    EXPECT_EQ(Content(victim), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(m_file));
+    EXPECT_EQ(Read().ReadRecord(2).TotalSeconds, 5);
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"Progress.dat", "Progress.dat.new", "victim.txt"}));
+}
+
+TEST_F(ProgressLogTest, AFullDiskLeavesTheFileAsItWasAndNoTemporaryFile) {
+    m_log.AddTime("2.1.1.1.1", 5, 45000);
+    const std::string before = Content(m_file);
+
+    try {
+        const FileSizeLimit full(before.size() + 10);
+        m_log.AddTime("2.1.1.1.2", 6, 45000);
+        ADD_FAILURE() << "wrote past the limit";
+    } catch (const core::Error& error) {
+        EXPECT_EQ(error.Number(), 75);
+        EXPECT_NE(error.Description().find(m_file.string()), std::string::npos) << error.Description();
+    }
+
+    EXPECT_EQ(Content(m_file), before);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"Progress.dat"});
 }
 
 } // namespace

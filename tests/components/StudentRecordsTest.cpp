@@ -198,6 +198,32 @@ TEST_F(StudentRecordsTest, ANameThatIsNoPlainFolderNameHasNoFolder) {
     }
 }
 
+// A link in the students folder would put the learner's files wherever it points.
+TEST_F(StudentRecordsTest, ALinkInTheStudentsFolderIsNoLearnerAndGetsNoFiles) {
+    MakeStudentFolder("Ben");
+    std::filesystem::create_directories(m_folder.Path() / "elsewhere");
+    std::filesystem::create_directory_symlink(m_folder.Path() / "elsewhere", Students() / "Link");
+    std::filesystem::create_symlink(m_folder.Path() / "elsewhere", Students() / "Loose");
+    WriteStudentList("Loose\n");
+
+    EXPECT_EQ(m_records.OfferedStudents(), (std::vector<std::string>{"Ben", "Loose"}));
+    for (const char* name : {"Link", "Loose"}) {
+        try {
+            m_records.StudentFolder(name);
+            ADD_FAILURE() << name;
+        } catch (const core::Error& error) {
+            EXPECT_EQ(error.Number(), 75) << name;
+            EXPECT_NE(error.Description().find(name), std::string::npos) << error.Description();
+        }
+        m_records.SetCurrentStudent(name);
+        EXPECT_THROW(m_records.LogResPos("Help", core::Variant::Single(1), core::Variant::Single(2),
+                                         core::Variant::Single(3), core::Variant::Single(4)),
+                     core::Error)
+            << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(m_folder.Path() / "elsewhere"));
+}
+
 TEST_F(StudentRecordsTest, KeepsResourcePlacesForTheCurrentStudent) {
     m_records.SetCurrentStudent("Anna");
     m_records.LogResPos("Help", core::Variant::Single(1500), core::Variant::Integer32(900),

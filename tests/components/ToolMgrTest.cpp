@@ -216,6 +216,23 @@ TEST_F(ToolMgrTest, AProgressFileThatCannotBeWrittenIsReportedAndTheLessonGoesOn
     EXPECT_EQ(ShownTool(), "Tool 2 of 2: Speak");
 }
 
+TEST_F(ToolMgrTest, AStudentFolderThatIsALinkGetsNoProgressFile) {
+    std::filesystem::create_directories(m_folder.Path() / "elsewhere");
+    std::filesystem::create_directories(Students());
+    std::filesystem::create_directory_symlink(m_folder.Path() / "elsewhere", Students() / "Anna");
+    m_toolMgr = MakeToolMgr();
+    m_toolMgr->Attach(m_listener, "TOOLMGR");
+    m_toolMgr->LoadTool("Listening", "2.1.1.1.1");
+
+    try {
+        m_toolMgr->RunLesson("2.1.1.1.1");
+        ADD_FAILURE() << "the lesson ran";
+    } catch (const core::Error& error) {
+        EXPECT_EQ(error.Number(), 75);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(m_folder.Path() / "elsewhere"));
+}
+
 TEST_F(ToolMgrTest, AFirstToolThatWasNotLoadedIsAnError) {
     m_toolMgr = MakeToolMgr();
     m_toolMgr->Attach(m_listener, "TOOLMGR");
