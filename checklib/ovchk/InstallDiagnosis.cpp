@@ -6,6 +6,7 @@
 #include "checklib/FileProbe.h"
 #include "checklib/ItemLocator.h"
 #include "checklib/OVChkSys.h"
+#include "platform/system/FileSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -58,7 +59,11 @@ bool InstallDiagnosis::LoadScript(std::ostream& out) {
 }
 
 void InstallDiagnosis::SetVariables() {
-    for (const auto& [name, value] : m_options.variables) {
+    // ovchk is installed beside coursehost, so its folder is the program folder of the scripts it checks.
+    std::vector<std::pair<std::string, std::string>> variables{
+        {"program", platform::system::ProgramFolder().string()}};
+    variables.insert(variables.end(), m_options.variables.begin(), m_options.variables.end());
+    for (const auto& [name, value] : variables) {
         const auto encodedName = CodePageText::FromUtf8(name);
         const auto encodedValue = CodePageText::FromUtf8(value);
         SetPathVar(encodedName.c_str(), encodedValue.c_str());

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
         std::cerr << "ovchk: " << error << "\n" << checklib::OvchkOptions::Usage();
         return 2;
     }
+    if (options->help) {
+        std::cout << checklib::OvchkOptions::Usage();
+        return 0;
+    }
     try {
         return checklib::InstallDiagnosis(std::move(*options)).Run(std::cout);
     } catch (const std::exception& failure) {

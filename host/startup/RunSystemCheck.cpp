@@ -7,6 +7,7 @@
 #include "host/startup/modMain.h"
 #include "platform/Platform.h"
 #include "platform/system/FileSystem.h"
+#include "platform/system/InstallLayout.h"
 
 #include <map>
 #include <memory>
@@ -71,6 +72,9 @@ bool Check(platform::Platform& ui, const CheckLibraryBinding& library,
            const SystemCheckSources& sources) {
     const bool loaded = library.LoadScriptFile(PathToLibraryText(scriptPath).c_str()) != 0;
     library.SetPathVar("shared", SharedFolder(sources).c_str());
+    // The script names the installed components by their place relative to the program, which only the
+    // program knows.
+    library.SetPathVar("program", PathToLibraryText(sources.programFolder).c_str());
     if (loaded && library.ProcessScript(skipFix ? 0 : 1) != 0) {
         return true;
     }
@@ -91,7 +95,8 @@ bool RunSystemCheck(platform::Platform& ui, const std::filesystem::path& scriptP
 
 bool RunSystemCheck(platform::Platform& ui, const std::filesystem::path& scriptPath, bool debug, bool skipFix,
                     const SystemCheckSources& sources) {
-    const auto file = sources.programFolder / CheckLibraryBinding::kFileName;
+    const platform::system::InstallLayout layout(sources.programFolder);
+    const auto file = layout.Find(CheckLibraryBinding::kFileName, layout.LibraryFolder());
     const CheckLibraryBinding* library = nullptr;
     try {
         library = &BoundLibrary(file);

@@ -13,15 +13,16 @@ namespace host {
 // Where the system check takes the check library and the shared-components folder from. The program uses
 // its own folder and the default registry store; tests give theirs.
 struct SystemCheckSources {
-    // Holds the check library; also the shared folder when the registry has no key for it.
+    // Holds the check library (or its tree does); also the shared folder when the registry has no key for it.
     std::filesystem::path programFolder;
     platform::system::RegistryStore registry;
 };
 
-// Loads the check script into the check library, tells it the shared folder as the variable "shared", runs
-// every check (repairing unless skipFix) and turns a failure into its message. True lets start-up go on,
-// false ends the program. The library is loaded by file name from the program folder at the first call and
-// stays loaded for the rest of the process.
+// Loads the check script into the check library, tells it the shared folder as the variable "shared" and the
+// program folder as "program", runs every check (repairing unless skipFix) and turns a failure into its
+// message. True lets start-up go on, false ends the program. The library is loaded by file name from the
+// program folder (or the installed library folder) at the first call and stays loaded for the rest of the
+// process.
 bool RunSystemCheck(platform::Platform& ui, const std::filesystem::path& scriptPath, bool debug,
                     bool skipFix);
 bool RunSystemCheck(platform::Platform& ui, const std::filesystem::path& scriptPath, bool debug, bool skipFix,

@@ -1,11 +1,23 @@
 #include "host/course/CCourseMgr.h"
+#include "host/startup/CommandLineHelp.h"
 #include "host/startup/DesktopEnvironment.h"
 #include "host/startup/modMain.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/system/FileSystem.h"
 #include "platform/system/LocaleSettings.h"
 
+#include <iostream>
+#include <string_view>
+#include <vector>
+
 int main(int argc, char** argv) {
+    // Before the desktop toolkit, so that the help needs no display.
+    if (host::CommandLineHelp::Asked(std::vector<std::string_view>(argv + 1, argv + argc))) {
+        std::cout << host::CommandLineHelp::Text(
+            platform::system::InstallLayout(platform::system::ProgramFolder()));
+        return 0;
+    }
     const std::unique_ptr<platform::Platform> ui = platform::qt::CreateQtPlatform(argc, argv);
     // After the desktop toolkit, which sets the process locale from the environment on its own.
     platform::system::LocaleSettings::InitialiseFromEnvironment();

@@ -5,6 +5,7 @@
 #include "host/startup/ProgramEnvironment.h"
 #include "host/startup/VersionRecord.h"
 #include "platform/Platform.h"
+#include "platform/system/InstallLayout.h"
 
 #include <cstdio>
 #include <span>
@@ -43,7 +44,7 @@ void Main(ProgramEnvironment& environment) {
     const bool skipFix = given("-skipfix");
     const bool skipCheck = given("-skipcheck");
     if (!skipCheck &&
-        !environment.RunSystemCheck(environment.ProgramFolder() / kCheckScriptName, g_bDebug, skipFix))
+        !environment.RunSystemCheck(CheckScriptPath(environment.ProgramFolder()), g_bDebug, skipFix))
         return;
 
     g_bServer = given("-server");
@@ -57,6 +58,11 @@ void Main(ProgramEnvironment& environment) {
 
     g_CourseMgr = std::make_unique<CCourseMgr>(ui, environment.Components(), environment.ProgramFolder());
     g_CourseMgr->Init(std::string(kCourseId));
+}
+
+std::filesystem::path CheckScriptPath(const std::filesystem::path& programFolder) {
+    const platform::system::InstallLayout layout(programFolder);
+    return layout.Find(kCheckScriptName, layout.PrivateFolder());
 }
 
 std::string VersionBoxText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ inline bool g_bDisableDirectDraw = false;
 extern std::unique_ptr<CCourseMgr> g_CourseMgr;
 
 void Main(ProgramEnvironment& environment);
+
+// The check script beside the program (in the build folder), else in the installed program's own folder.
+std::filesystem::path CheckScriptPath(const std::filesystem::path& programFolder);
 
 // The text of the version box.
 std::string VersionBoxText();

@@ -126,5 +126,26 @@ TEST_F(OvchkTest, RefusesAnIncompleteCommandLine) {
     }
 }
 
+TEST_F(OvchkTest, HelpPrintsTheUsageAndSucceedsWhateverElseIsGiven) {
+    for (const auto* arguments : {"--help", "-h", "ZVsys.chk --help", "--set novalue -h", "--force --help"}) {
+        const auto outcome = Run(arguments);
+        EXPECT_EQ(outcome.status, 0) << arguments;
+        ASSERT_FALSE(outcome.rows.empty()) << arguments;
+        EXPECT_EQ(outcome.rows[0][0], "usage:") << arguments;
+    }
+}
+
+TEST_F(OvchkTest, TheProgramVariableIsItsOwnFolderUnlessSet) {
+    WriteFile("program.chk", "[1]\nlibOVChkSys.so\n>=1.0.0.0\n$program$\n");
+    const auto own = Run("program.chk");
+    ASSERT_EQ(own.rows.size(), 2u);
+    EXPECT_EQ(own.rows[1][5], std::string(TEST_BINARY_DIR) + "/libOVChkSys.so");
+
+    const auto set = Run("program.chk --set program=" + (Folder() / "shared").string());
+    EXPECT_EQ(set.status, 1);
+    ASSERT_EQ(set.rows.size(), 2u);
+    EXPECT_EQ(set.rows[1][3], "FAILED");
+}
+
 } // namespace
 } // namespace checklib

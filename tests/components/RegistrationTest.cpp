@@ -124,6 +124,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(LoadScriptFile((std::filesystem::path(TEST_BINARY_DIR) / "ZVsys.chk").c_str()));
         SetPathVar("shared", TEST_BINARY_DIR);
+        SetPathVar("program", TEST_BINARY_DIR);
     }
 
     TemporaryFolder m_folder;

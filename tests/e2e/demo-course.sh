@@ -24,7 +24,6 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export COURSEHOST_REGISTRY=$work/registry.reg
 export COURSEHOST_STUDENTS=$work/students
 export COURSEHOST_RUNTIME_DIR=$work
-export COURSEHOST_COURSE=$(dirname "$program")/course
 log=$work/coursehost.log
 
 # The window is stretched over the whole screen, as a window manager maximises it; the menu's 640 x 480

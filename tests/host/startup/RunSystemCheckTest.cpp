@@ -151,25 +151,23 @@ INSTANTIATE_TEST_SUITE_P(Codes, SystemCheckMessageTest, ::testing::ValuesIn(Mess
 TEST_F(FakeLibraryCheckTest, CallsTheLibraryInItsOrder) {
     platform::system::RegistryStore(Registry()).WriteValue(kSharedKey, "sharedpath", "/opt/orvane/shared");
     const auto script = (m_folder / "ZVsys.chk").string();
+    const auto variables =
+        "SetPathVar(shared,/opt/orvane/shared) SetPathVar(program," + (kBin / "fake-check").string() + ")";
 
     EXPECT_TRUE(Run(false, false));
-    EXPECT_EQ(Calls(),
-              "LoadScriptFile(" + script + ") SetPathVar(shared,/opt/orvane/shared) ProcessScript(1)");
+    EXPECT_EQ(Calls(), "LoadScriptFile(" + script + ") " + variables + " ProcessScript(1)");
 
     Answer(1, 0, CHK_FILE_NOT_FOUND, 1, 2, "ZVfile.dll");
     ui.QueueAnswer(MessageAnswer::No);
     EXPECT_TRUE(Run(false, true));
-    EXPECT_EQ(Calls(), "LoadScriptFile(" + script +
-                           ") SetPathVar(shared,/opt/orvane/shared) ProcessScript(0) OVGetLastError "
-                           "GetSectionItemLine(1,2,0) OVFreeString");
+    EXPECT_EQ(Calls(), "LoadScriptFile(" + script + ") " + variables +
+                           " ProcessScript(0) OVGetLastError GetSectionItemLine(1,2,0) OVFreeString");
 
     // A script that does not load is not processed.
     Answer(0, 1, CHK_NO_SCRIPT, -1, -1, "");
     EXPECT_TRUE(Run(false, false));
-    EXPECT_EQ(Calls(),
-              "LoadScriptFile(" + script +
-                  ") SetPathVar(shared,/opt/orvane/shared) OVGetLastError GetSectionItemLine(-1,-1,0) "
-                  "OVFreeString");
+    EXPECT_EQ(Calls(), "LoadScriptFile(" + script + ") " + variables +
+                           " OVGetLastError GetSectionItemLine(-1,-1,0) OVFreeString");
 }
 
 TEST_F(FakeLibraryCheckTest, TakesTheSharedFolderFromTheRegistry) {
