@@ -10,7 +10,11 @@ set(program_folder ${CMAKE_BINARY_DIR}/bin)
 # ovchk links the check library: it finds it relative to itself, except under /usr, where the library lies on
 # the loader's own path and a search path of its own is against Debian's rules.
 set_target_properties(ovchk PROPERTIES INSTALL_RPATH "$ORIGIN/${COURSEHOST_PROGRAM_TO_LIBRARIES}")
-install(TARGETS coursehost ovchk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ovchk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A build without the desktop backend has no program.
+if(TARGET coursehost)
+    install(TARGETS coursehost RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(CODE "
     if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
         file(RPATH_REMOVE FILE \"\$ENV{DESTDIR}/usr/${CMAKE_INSTALL_BINDIR}/ovchk\")
