@@ -2,6 +2,7 @@
 
 #include "components/common/VariantNumber.h"
 #include "core/Error.h"
+#include "core/SecondsSpent.h"
 
 #include <array>
 #include <cmath>
@@ -27,6 +28,13 @@ std::string Minutes(double seconds) {
     return std::to_string(minutes) + " min " + std::to_string(whole % 60) + " s";
 }
 
+// A stored time that is no count of seconds is corrupt: it counts as none, and the learner is told why.
+std::string TimeOf(double stored) {
+    if (!core::SecondsSpent::IsValid(stored))
+        return "time unreadable, counted as 0 min 0 s";
+    return Minutes(stored);
+}
+
 } // namespace
 
 std::string ProgressReport::Describe(const std::shared_ptr<core::Object>& menuList) {
@@ -50,12 +58,13 @@ std::string ProgressReport::Describe(const std::shared_ptr<core::Object>& menuLi
         if (type != kLessonItem)
             continue;
         ++lessons;
-        const double spent = NumberMember(*item, "TotalSeconds");
+        const double stored = NumberMember(*item, "TotalSeconds");
+        const double spent = core::SecondsSpent::OrZero(stored);
         const bool done = item->GetMember("Entered").AsBoolean();
         entered += done ? 1 : 0;
         seconds += spent;
-        if (spent > 0)
-            lines += "    Lesson " + std::to_string(key & 0xFF) + ": " + title + ", " + Minutes(spent) +
+        if (spent > 0 || !core::SecondsSpent::IsValid(stored))
+            lines += "    Lesson " + std::to_string(key & 0xFF) + ": " + title + ", " + TimeOf(stored) +
                      (done ? ", entered" : "") + "\n";
     }
     return "Lessons entered: " + std::to_string(entered) + " of " + std::to_string(lessons) +

@@ -12,8 +12,9 @@ namespace components {
 // reader that does not know the host's types.
 class ProgressReport {
 public:
-    // Units in list order, each with the lessons that have time spent; raises core::Error from the list's
-    // members when the object is not such a list.
+    // Units in list order, each with the lessons that have time spent; a lesson whose time is no valid count
+    // of seconds (core::SecondsSpent) counts as none and its line says so. Raises core::Error from the
+    // list's members when the object is not such a list.
     static std::string Describe(const std::shared_ptr<core::Object>& menuList);
 };
 

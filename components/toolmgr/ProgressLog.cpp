@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/Error.h"
+#include "core/SecondsSpent.h"
 #include "platform/system/DurableFile.h"
 
 #include <algorithm>
@@ -90,7 +91,11 @@ void ProgressLog::AddTime(std::string_view key, double seconds, double date) {
         ThrowAccess(m_file);
     const size_t offset = (record - 1) * kRecordLength;
     PutDouble(bytes, offset + kLastDateOffset, date);
-    PutDouble(bytes, offset + kTotalSecondsOffset, GetDouble(bytes, offset + kTotalSecondsOffset) + seconds);
+    // A stored time that is no count of seconds is corrupt and counts as none, so the new time is not lost in
+    // it.
+    const double total = core::SecondsSpent::OrZero(GetDouble(bytes, offset + kTotalSecondsOffset)) +
+                         core::SecondsSpent::OrZero(seconds);
+    PutDouble(bytes, offset + kTotalSecondsOffset, std::min(total, core::SecondsSpent::kMost));
     NoteChanged(static_cast<std::int16_t>(record));
     PutLittleEndian(bytes, 0, static_cast<std::uint16_t>(record), 2);
     for (size_t i = 0; i < kChangedCount; ++i) {

@@ -25,7 +25,8 @@ public:
     explicit ProgressLog(std::filesystem::path file);
 
     // Adds the seconds to the item's record (a new record when it has none), sets its date of last use, and
-    // makes it the last record and the latest changed one. A key longer than 38 bytes cannot be stored and
+    // makes it the last record and the latest changed one. A stored time or seconds that are no valid count
+    // of seconds (core::SecondsSpent) count as 0. A key longer than 38 bytes cannot be stored and
     // is passed over. Throws core::Error 75 when the file cannot be read or written.
     void AddTime(std::string_view key, double seconds, double date);
 

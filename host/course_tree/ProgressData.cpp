@@ -1,6 +1,7 @@
 #include "host/course_tree/ProgressData.h"
 
 #include "core/Guard.h"
+#include "core/SecondsSpent.h"
 #include "host/course_tree/CToolItem.h"
 #include "host/course_tree/CourseIds.h"
 #include "host/course_tree/ProgressFile.h"
@@ -124,7 +125,7 @@ bool ProgressData::TakeRecord(const ProgressRecord& record, MenuList& Menu, Scor
     }
     CToolItem* tool = ToolOrNull(*item);
     if (tool) {
-        tool->SetTotalSeconds(record.TotalSeconds);
+        tool->SetTotalSeconds(core::SecondsSpent::OrZero(record.TotalSeconds));
         tool->SetLastDate(record.LastDate);
     } else {
         onFailure(Unsupported());

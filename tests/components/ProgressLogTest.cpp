@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,23 @@ TEST_F(ProgressLogTest, AFullDiskLeavesTheFileAsItWasAndNoTemporaryFile) {
 
     EXPECT_EQ(Content(m_file), before);
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"Progress.dat"});
+}
+
+TEST_F(ProgressLogTest, AStoredTimeThatIsNoCountOfSecondsCountsAsNone) {
+    for (const double corrupt :
+         {1e300, std::numeric_limits<double>::quiet_NaN(), -1e9, std::numeric_limits<double>::infinity()}) {
+        std::filesystem::remove(m_file);
+        m_log.AddTime("2.1.1.1.1", 5, 45000);
+        {
+            std::fstream file(m_file, std::ios::binary | std::ios::in | std::ios::out);
+            file.seekp(ProgressLog::kRecordLength + 48);
+            file.write(reinterpret_cast<const char*>(&corrupt), sizeof corrupt);
+        }
+
+        m_log.AddTime("2.1.1.1.1", 6, 45000);
+
+        EXPECT_EQ(Read().ReadRecord(2).TotalSeconds, 6) << corrupt;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +148,29 @@ TEST_F(ResourceMgrTest, TheProgressReportSitsAtTheOriginAndListsTheLessonsWorked
     EXPECT_EQ(TextOf("ProgressReport"), "Lessons entered: 1 of 2. Time spent: 1 min 35 s.\n\n"
                                         "Unit 1: Greetings\n"
                                         "    Lesson 1: Saying hello, 1 min 35 s, entered\n");
+}
+
+TEST_F(ResourceMgrTest, TheProgressReportCountsATimeThatIsNoCountOfSecondsAsNoneAndSaysSo) {
+    for (const double corrupt : {1e300, std::numeric_limits<double>::quiet_NaN(), -1e9}) {
+        host::MenuList list;
+        host::CourseListBuilder builder(list, [](std::string_view) {});
+        ASSERT_TRUE(builder.BuildMenuList(Variant::Array(
+            1, {Variant::Text("2.1 = Greetings | 65536"), Variant::Text("2.1.1.1 = Saying hello | 65537"),
+                Variant::Text("2.1.1.1.1.1 = Listen | 65537 | 1 | Listening"),
+                Variant::Text("2.1.1.2 = Introductions | 65538"),
+                Variant::Text("2.1.1.2.1.1 = Words | 65538 | 1 | Vocabulary")})));
+        list.Find("2.1.1.1.1")->SetMember("TotalSeconds", Variant::Double(corrupt));
+        list.Find("2.1.1.2.1")->SetMember("TotalSeconds", Variant::Double(95));
+
+        Open("ProgressReport", Variant::Text("/students/Anna/Progress.dat"));
+        Send("ProgressReport", Variant::FromObject(std::make_shared<host::MenuList>(std::move(list))));
+
+        const std::string report = TextOf("ProgressReport");
+        EXPECT_NE(report.find(". Time spent: 1 min 35 s.\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("    Lesson 1: Saying hello, time unreadable, counted as 0 min 0 s"),
+                  std::string::npos)
+            << report;
+    }
 }
 
 TEST_F(ResourceMgrTest, CloseAllHidesEveryWindowAndFinishesOnce) {

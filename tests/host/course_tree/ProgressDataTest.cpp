@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace host::test {
 namespace {
@@ -72,6 +73,27 @@ TEST_F(ProgressDataTest, MergeTakesEveryRecordAndTheLastVisitedValues) {
     EXPECT_EQ(progress.LastLessonKey(), "1.1.1.2");
     EXPECT_EQ(progress.LastUnitNum(), 1);
     EXPECT_EQ(progress.ProgressDir(), File().substr(0, File().size() - std::string("Progress.dat").size()));
+}
+
+TEST_F(ProgressDataTest, ATimeThatIsNoCountOfSecondsCountsAsNoneInMergeAndUpdate) {
+    for (const double corrupt :
+         {1e300, std::numeric_limits<double>::quiet_NaN(), -1e9, -std::numeric_limits<double>::infinity()}) {
+        ProgressWriter()
+            .Header(2, {2, 3})
+            .Add({"1.1.1.1.1", ' ', ' ', 36526.5, corrupt})
+            .Add({"1.1.1.1.2", ' ', ' ', 36526.5, 30.0})
+            .Write(File());
+        ASSERT_TRUE(progress.MergeProgressData(File(), list));
+        EXPECT_EQ(Tool("1.1.1.1.1").TotalSeconds(), 0.0) << corrupt;
+        EXPECT_FALSE(Tool("1.1.1.1.1").Entered()) << corrupt;
+        EXPECT_EQ(Item("1.1.1.1").GetMember("TotalSeconds").AsDouble(), 30.0) << corrupt;
+        EXPECT_EQ(Item("1.1.1.1").GetMember("TotalMinutes").AsDouble(), 0.0) << corrupt;
+
+        Tool("1.1.1.1.1").SetTotalSeconds(7.0);
+        ASSERT_TRUE(progress.UpdateProgressData(File(), list));
+        EXPECT_EQ(Tool("1.1.1.1.1").TotalSeconds(), 0.0) << corrupt;
+    }
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(ProgressDataTest, MergeOfAMissingEmptyOrShortFileChangesNothing) {
