@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     xvfb xauth xdotool x11-utils imagemagick ffmpeg
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
