@@ -4,14 +4,12 @@
 #include "core/Error.h"
 #include "core/SecondsSpent.h"
 #include "platform/system/DurableFile.h"
+#include "platform/system/FileContent.h"
 
 #include <algorithm>
 #include <bit>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
-#include <system_error>
 
 namespace components {
 
@@ -23,8 +21,9 @@ constexpr size_t kScoresChangedOffset = 39;
 constexpr size_t kLastDateOffset = 40;
 constexpr size_t kTotalSecondsOffset = 48;
 
-[[noreturn]] void ThrowAccess(const std::filesystem::path& file) {
-    throw core::Error(kPathFileAccessError, "Path/File access error: " + file.string());
+[[noreturn]] void ThrowFull(const std::filesystem::path& file) {
+    throw core::Error(kPathFileAccessError, "Path/File access error: cannot write " + file.string() +
+                                                ": it holds as many records as it can");
 }
 
 void PutLittleEndian(std::vector<char>& bytes, size_t offset, std::uint64_t value, size_t length) {
@@ -88,7 +87,7 @@ void ProgressLog::AddTime(std::string_view key, double seconds, double date) {
         record = AppendRecord(bytes, paddedKey);
     // The header holds record numbers as 16-bit values: a record past them could never be found again.
     if (record > static_cast<size_t>(std::numeric_limits<std::int16_t>::max()))
-        ThrowAccess(m_file);
+        ThrowFull(m_file);
     const size_t offset = (record - 1) * kRecordLength;
     PutDouble(bytes, offset + kLastDateOffset, date);
     // A stored time that is no count of seconds is corrupt and counts as none, so the new time is not lost in
@@ -106,16 +105,8 @@ void ProgressLog::AddTime(std::string_view key, double seconds, double date) {
 }
 
 std::vector<char> ProgressLog::ReadRecords() const {
-    std::vector<char> bytes;
-    std::error_code missing;
-    if (std::filesystem::exists(m_file, missing)) {
-        std::ifstream in(m_file, std::ios::binary);
-        if (!in)
-            ThrowAccess(m_file);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad())
-            ThrowAccess(m_file);
-    }
+    const std::string content = platform::system::ReadFileContent(m_file).value_or(std::string());
+    std::vector<char> bytes(content.begin(), content.end());
     // A cut-off last record is not a record: the next one starts where it began.
     bytes.resize(std::max(bytes.size() / kRecordLength, size_t{1}) * kRecordLength, '\0');
     return bytes;

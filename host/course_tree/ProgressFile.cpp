@@ -2,10 +2,13 @@
 
 #include "core/Error.h"
 #include "host/course_tree/LittleEndian.h"
+#include "platform/system/FileContent.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace host {
@@ -15,20 +18,9 @@ namespace {
 constexpr int32_t kBadRecordNumber = 63;
 constexpr int32_t kPathFileAccessError = 75;
 
-core::Error AccessError() {
-    return core::Error(kPathFileAccessError, "Path/File access error");
-}
-
-std::vector<char> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        throw AccessError();
-    }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        throw AccessError();
-    }
-    return bytes;
+core::Error AccessError(const std::filesystem::path& path, std::string_view doing, std::string_view reason) {
+    return core::Error(kPathFileAccessError, "Path/File access error: cannot " + std::string(doing) + " " +
+                                                 path.string() + ": " + std::string(reason));
 }
 
 void CreateIfMissing(const std::filesystem::path& path) {
@@ -38,23 +30,21 @@ void CreateIfMissing(const std::filesystem::path& path) {
     }
     std::ofstream created(path, std::ios::binary | std::ios::app);
     if (!created) {
-        throw AccessError();
+        throw AccessError(path, "create", std::strerror(errno));
     }
 }
 
 } // namespace
 
 ProgressFile::ProgressFile(std::filesystem::path path, Mode mode) : m_path(std::move(path)), m_mode(mode) {
-    std::error_code error;
     if (mode == Mode::ReadWrite) {
         CreateIfMissing(m_path);
-    } else if (!std::filesystem::exists(m_path, error)) {
+    }
+    const std::optional<std::string> content = platform::system::ReadFileContent(m_path);
+    if (!content) {
         throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
     }
-    if (!std::filesystem::is_regular_file(m_path, error)) {
-        throw AccessError();
-    }
-    m_bytes = ReadWholeFile(m_path);
+    m_bytes.assign(content->begin(), content->end());
 }
 
 int32_t ProgressFile::RecordCount() const {
@@ -87,7 +77,7 @@ ProgressRecord ProgressFile::ReadRecord(int32_t recordNumber) const {
 void ProgressFile::WriteRecord(int32_t recordNumber, const ProgressRecord& record) {
     CheckRecordNumber(recordNumber);
     if (m_mode != Mode::ReadWrite) {
-        throw AccessError();
+        throw AccessError(m_path, "write", "it is open for reading only");
     }
     const std::vector<char> bytes = EncodeRecord(record);
     const size_t offset = static_cast<size_t>(recordNumber - 1) * ProgressRecord::kLength;
@@ -96,7 +86,7 @@ void ProgressFile::WriteRecord(int32_t recordNumber, const ProgressRecord& recor
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.flush();
     if (!stream) {
-        throw AccessError();
+        throw AccessError(m_path, "write", std::strerror(errno));
     }
     std::memcpy(m_bytes.data() + offset, bytes.data(), bytes.size());
 }

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "platform/system/DurableFile.h"
+#include "platform/system/FileContent.h"
 #include "platform/system/FileDescriptor.h"
 #include "platform/system/RegistryDocument.h"
 
@@ -82,26 +83,6 @@ FileDescriptor OpenLockForWriting(const std::filesystem::path& lockFile) {
     return lock;
 }
 
-// Reads until the end of the file or until limit bytes, so that a huge or growing file costs no more.
-std::string ReadAtMost(const FileDescriptor& file, size_t limit, const std::filesystem::path& name) {
-    std::string text;
-    std::array<char, 65536> chunk{};
-    while (text.size() < limit) {
-        const auto got = read(file.Get(), chunk.data(), std::min(chunk.size(), limit - text.size()));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            FailAccess(name, "read", errno);
-        }
-        if (got == 0) {
-            break;
-        }
-        text.append(chunk.data(), static_cast<size_t>(got));
-    }
-    return text;
-}
-
 } // namespace
 
 RegistryStore::RegistryStore(std::filesystem::path file) : m_file(std::move(file)) {}
@@ -163,22 +144,11 @@ RegistryDocument RegistryStore::Load() const {
 }
 
 RegistryDocument RegistryStore::ReadDocument() const {
-    const FileDescriptor file(open(m_file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen()) {
-        if (errno == ENOENT) {
-            return {};
-        }
-        FailAccess(m_file, "open", errno);
+    const std::optional<std::string> text = ReadFileContent(m_file, RegistryDocument::kMaxTextBytes + 1);
+    if (!text) {
+        return {};
     }
-    struct stat status {};
-    if (fstat(file.Get(), &status) != 0) {
-        FailAccess(m_file, "read", errno);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        FailAccess(m_file, "read", EISDIR);
-    }
-    return RegistryDocument::Parse(ReadAtMost(file, RegistryDocument::kMaxTextBytes + 1, m_file),
-                                   m_file.string());
+    return RegistryDocument::Parse(*text, m_file.string());
 }
 
 } // namespace platform::system

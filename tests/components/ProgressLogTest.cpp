@@ -129,5 +129,17 @@ TEST_F(ProgressLogTest, AStoredTimeThatIsNoCountOfSecondsCountsAsNone) {
     }
 }
 
+TEST_F(ProgressLogTest, AFolderInPlaceOfTheFileIsNamedInPlainWords) {
+    std::filesystem::create_directory(m_file);
+    try {
+        m_log.AddTime("2.1.1.1.1", 5, 45000);
+        ADD_FAILURE() << "wrote into a folder";
+    } catch (const core::Error& error) {
+        EXPECT_EQ(error.Number(), 75);
+        EXPECT_EQ(error.Description(),
+                  "Path/File access error: cannot read " + m_file.string() + ": it is a folder, not a file");
+    }
+}
+
 } // namespace
 } // namespace components::test
