@@ -69,6 +69,7 @@ bool frmProducts::ShowCatalogue(const std::string& cfgPath, const std::string& G
     if (config.Empty())
         return false;
 
+    m_pictureFolder = folder;
     m_rosBackground->SetPictureFolder(WithoutTrailingSeparator(folder));
     m_rosBackground->SetDisplayOption(true);
     ApplySize(config, folder);
@@ -87,7 +88,9 @@ bool frmProducts::ShowCatalogue(const std::string& cfgPath, const std::string& G
     m_currentPage = 1;
 
     BuildButtons(config, folder);
-    ShowPage(1);
+    // The main menu is hidden already: a catalogue without its first page or its way back is not shown.
+    if (!ShowPage(1) || m_returnButtonFailed)
+        return false;
     m_window->Show();
     return true;
 }
@@ -148,13 +151,21 @@ void frmProducts::BuildButtons(const ConfigTable& config, const std::string& fol
         {"return", kReturnButton, &frmProducts::m_returnOffHidden},
     };
     m_rosBackground->BeginButtonSet(kButtonSet);
-    for (const ButtonSpec& spec : kButtons)
-        AddButton(config, folder, spec);
+    bool allAdded = true;
+    for (const ButtonSpec& spec : kButtons) {
+        const bool added = AddButton(config, folder, spec);
+        allAdded = allAdded && added;
+        if (!added && spec.name == kReturnButton)
+            m_returnButtonFailed = true;
+    }
+    // Without its previous or next button the learner may never reach the last page.
+    if (!allAdded)
+        m_returnOnlyOnLastPage = false;
     m_rosBackground->ButtonSetDone();
     m_rosBackground->EndButtonSet(kButtonSet);
 }
 
-void frmProducts::AddButton(const ConfigTable& config, const std::string& folder, const ButtonSpec& spec) {
+bool frmProducts::AddButton(const ConfigTable& config, const std::string& folder, const ButtonSpec& spec) {
     const std::string prefix(spec.prefix);
     const std::int16_t left = Setting(config, folder, prefix + ".left", ConfigInteger).value_or(0);
     const std::int16_t top = Setting(config, folder, prefix + ".top", ConfigInteger).value_or(0);
@@ -165,21 +176,37 @@ void frmProducts::AddButton(const ConfigTable& config, const std::string& folder
 
     const std::string picture = config.ItemOrEmpty(prefix + ".picture");
     if (picture.empty())
-        return;
+        return true;
     std::string definition = "109," + picture + "," + std::to_string(left) + "," + std::to_string(top);
-    m_rosBackground->AddButton(spec.name, definition);
+    if (!core::Guard([&] { m_rosBackground->AddButton(spec.name, definition); },
+                     [&](const core::Error& error) { ShowLoadFailure(picture, error); }))
+        return false;
 
     const std::string toolTip = config.ItemOrEmpty(prefix + ".tooltip");
     if (toolTip.empty())
-        return;
+        return true;
     std::string text = UnquotedConfigText(toolTip);
     m_rosBackground->SetButtonToolTip(spec.name, text);
+    return true;
 }
 
-void frmProducts::ShowPage(std::int16_t n) {
-    m_currentPage = n;
-    m_rosBackground->SetBackgroundPicture(m_rootFileName + "." + std::to_string(n) + ".bmp");
+bool frmProducts::ShowPage(std::int16_t n) {
+    const std::string picture = m_rootFileName + "." + std::to_string(n) + ".bmp";
+    const bool shown = core::Guard([&] { m_rosBackground->SetBackgroundPicture(picture); },
+                                   [&](const core::Error& error) { ShowLoadFailure(picture, error); });
+    if (shown)
+        m_currentPage = n;
+    else
+        m_returnOnlyOnLastPage = false;
     SetButtonStates();
+    return shown;
+}
+
+void frmProducts::ShowLoadFailure(std::string_view picture, const core::Error& error) {
+    m_ui.MessageBox(kProgramTitle,
+                    "The catalogue's picture " + m_pictureFolder + std::string(picture) +
+                        " cannot be shown: " + error.Description(),
+                    platform::MessageButtons::OK, platform::MessageIcon::None);
 }
 
 void frmProducts::SetButtonStates() {

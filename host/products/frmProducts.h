@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Error.h"
 #include "host/menu/ConfigReader.h"
 #include "host/products/frmProductsEvents.h"
 #include "platform/Platform.h"
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -19,9 +21,12 @@ public:
     ~frmProducts();
 
     // cfgPath holds the first "Product.cfg", GraphicPath the "Product" folders; both end with a separator.
-    // Shows page 1, or raises MainMenuClicked when there is nothing to show.
+    // Shows page 1, or raises MainMenuClicked when there is nothing to show or the catalogue could not be
+    // left: page 1 or the return button cannot be loaded (after its message).
     void Start(const std::string& cfgPath, const std::string& GraphicPath);
-    void ShowPage(std::int16_t n);
+    // False, after its message, when the page's picture cannot be loaded: the page on show stays, with its
+    // counter, and the return button is on from then on, so that the learner can always leave.
+    bool ShowPage(std::int16_t n);
 
     std::int16_t CurrentPage() const { return m_currentPage; }
     std::int16_t PageCount() const { return m_pageCount; }
@@ -36,7 +41,9 @@ private:
     void LoadButtonPointer(const ConfigTable& config, const std::string& folder);
     void ApplyToolTips(const ConfigTable& config, const std::string& folder);
     void BuildButtons(const ConfigTable& config, const std::string& folder);
-    void AddButton(const ConfigTable& config, const std::string& folder, const ButtonSpec& spec);
+    // False, after its message, when the button's picture cannot be loaded; the button then does not exist.
+    bool AddButton(const ConfigTable& config, const std::string& folder, const ButtonSpec& spec);
+    void ShowLoadFailure(std::string_view picture, const core::Error& error);
     void SetButtonStates();
     void ShowButtonPointer();
     void ReturnToMainMenu();
@@ -66,6 +73,8 @@ private:
     bool m_nextOffHidden = true;
     bool m_returnOffHidden = true;
     bool m_returnOnlyOnLastPage = true;
+    bool m_returnButtonFailed = false;
+    std::string m_pictureFolder;
 };
 
 } // namespace host

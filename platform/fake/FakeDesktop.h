@@ -5,6 +5,9 @@
 #include "platform/fake/CallLog.h"
 
 #include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::fake {
@@ -66,6 +69,14 @@ public:
 
     void BringToFront(const Control& control);
 
+    // Picture files, by the name a picture-button control is given, that it fails to load.
+    void SetButtonPictureMissing(std::string fileName) {
+        m_missingButtonPictures.insert(std::move(fileName));
+    }
+    bool IsButtonPictureMissing(std::string_view fileName) const {
+        return m_missingButtonPictures.contains(std::string(fileName));
+    }
+
 private:
     CallLog m_log;
     WindowHandle m_lastHandle = 0;
@@ -79,6 +90,7 @@ private:
     std::vector<Child> m_children;
     std::vector<FakeTimer*> m_timers;
     std::vector<FakeSpeechRecognizer*> m_recognizers;
+    std::set<std::string> m_missingButtonPictures;
 };
 
 } // namespace platform::fake

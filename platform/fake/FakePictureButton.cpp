@@ -1,5 +1,7 @@
 #include "platform/fake/FakePictureButton.h"
 
+#include "core/Error.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -20,6 +22,7 @@ void FakePictureButton::SetPictureFolder(std::string_view folder) {
 
 void FakePictureButton::SetBackgroundPicture(std::string_view fileName) {
     LogCall("SetBackgroundPicture", fileName);
+    FailWhenMissing(fileName);
     m_settings.BackgroundPicture = fileName;
 }
 
@@ -106,6 +109,10 @@ void FakePictureButton::BeginButtonSet(std::string_view setName) {
 
 void FakePictureButton::AddButton(std::string_view name, std::string& definition) {
     LogCall("AddButton", name, definition);
+    // "109,<picture file>,<left>,<top>"
+    const size_t pictureStart = definition.find(',') + 1;
+    FailWhenMissing(
+        std::string_view(definition).substr(pictureStart, definition.find(',', pictureStart) - pictureStart));
     Button& button = OpenSet().Buttons.emplace_back();
     button.Name = name;
     button.Definition = definition;
@@ -197,6 +204,11 @@ FakePictureButton::ButtonSet& FakePictureButton::OpenSet() {
         m_openSet = m_sets.size() - 1;
     }
     return m_sets[*m_openSet];
+}
+
+void FakePictureButton::FailWhenMissing(std::string_view fileName) const {
+    if (!fileName.empty() && Desktop().IsButtonPictureMissing(fileName))
+        throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
 }
 
 } // namespace platform::fake

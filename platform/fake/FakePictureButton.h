@@ -102,6 +102,7 @@ public:
     void FireLeave(std::string_view name);
 
 private:
+    void FailWhenMissing(std::string_view fileName) const;
     ButtonSet& OpenSet();
     Button* MutableButton(std::string_view name);
 

@@ -105,6 +105,12 @@ public:
     // Test side: the pointer (the kind is Pointer()).
     const PicturePtr& PointerPicture() const { return m_pointerPicture; }
 
+    // Test side: picture-button pictures. The control reads no picture files; one named here, by the file
+    // name it is given, fails to load with Error 53 and changes nothing, in the background and in a button.
+    void SetButtonPictureMissing(std::string fileName) {
+        m_desktop->SetButtonPictureMissing(std::move(fileName));
+    }
+
     // Test side: screen and cursor, in pixels.
     void SetScreenSize(int widthPixels, int heightPixels) {
         m_desktop->SetScreenSize(widthPixels, heightPixels);

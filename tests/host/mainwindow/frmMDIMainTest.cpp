@@ -288,6 +288,46 @@ TEST_F(MenuSetUpTest, CatalogueReplacesTheMenuAtTheChildPlaceUntilReturn) {
     EXPECT_EQ(lines.back(), "frmProducts.Hide()");
 }
 
+struct MissingCataloguePicture {
+    const char* picture;
+    bool catalogueShown;
+};
+
+void PrintTo(const MissingCataloguePicture& c, std::ostream* out) {
+    *out << c.picture;
+}
+
+class CataloguePictureTest : public MenuSetUpTest,
+                             public ::testing::WithParamInterface<MissingCataloguePicture> {};
+
+// Whatever picture of the catalogue cannot be loaded, the learner ends up in a catalogue that can be left or
+// back in the menu, after a message naming the picture.
+TEST_P(CataloguePictureTest, APictureThatCannotBeLoadedNeverStrandsTheLearner) {
+    ASSERT_TRUE(SetUpMenu());
+    ui.SetButtonPictureMissing(GetParam().picture);
+
+    ui.FindPictureButton("roseTabs").FireClick("OVSProds");
+
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    EXPECT_THAT(ui.MessageBoxes().back().Text, ::testing::HasSubstr(GetParam().picture));
+    if (GetParam().catalogueShown) {
+        ASSERT_NE(window.Catalogue(), nullptr);
+        EXPECT_TRUE(window.Catalogue()->Window().Visible());
+        EXPECT_FALSE(MenuWindow().Visible());
+        EXPECT_TRUE(ui.FindPictureButton("rosBackground").FireClick("ReturnButton"))
+            << "the way back is on from the first page";
+    }
+    EXPECT_EQ(window.Catalogue(), nullptr);
+    EXPECT_TRUE(MenuWindow().Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CataloguePictureTest,
+                         ::testing::Values(MissingCataloguePicture{"prev.bmp", true},
+                                           MissingCataloguePicture{"next.bmp", true},
+                                           MissingCataloguePicture{"return.bmp", false},
+                                           MissingCataloguePicture{"prod.1.bmp", false}),
+                         [](const auto& info) { return std::string(info.param.picture).substr(0, 4); });
+
 TEST_F(MenuSetUpTest, CatalogueWithNothingToShowGivesTheMenuStraightBack) {
     TestCourse::WriteFile(course.Root() / "menu/Product.cfg", "[CONFIG]\r\n");
     ASSERT_TRUE(SetUpMenu());

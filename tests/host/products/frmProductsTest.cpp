@@ -301,5 +301,20 @@ TEST_F(frmProductsTest, TooltipValuesLoseTheirQuotes) {
     EXPECT_EQ(Background().FindButton("ReturnButton")->ToolTip, "");
 }
 
+TEST_F(frmProductsTest, APageThatCannotBeShownKeepsThePageOnShowAndOpensTheWayBack) {
+    WriteProduct({"rootfilename = prod", "numpages = 3", "prev.picture = p.bmp", "next.picture = n.bmp",
+                  "return.picture = r.bmp"});
+    m_ui.SetButtonPictureMissing("prod.2.bmp");
+    Start();
+
+    EXPECT_TRUE(Background().FireClick("NextButton"));
+
+    EXPECT_EQ(m_products.CurrentPage(), 1);
+    EXPECT_EQ(Background().GetSettings().BackgroundPicture, "prod.1.bmp");
+    EXPECT_EQ(States(), (std::vector<std::int16_t>{kOffHidden, kOn, kOn}));
+    EXPECT_THAT(MessageTexts(), ElementsAre(::testing::HasSubstr("prod.2.bmp")));
+    EXPECT_EQ(m_events.Count, 0);
+}
+
 } // namespace
 } // namespace host
