@@ -164,12 +164,14 @@ void CourseTree::ResetForNewUser() {
     m_listener.GetProgressFileName(m_ProgressFile);
     MergeProgressData(m_ProgressFile);
     FillUnitTree();
-    if (LastUnitNum() <= 0) {
-        m_lblMessage.SetVisible(true);
-        m_SSLessonTree.SetVisible(false);
+    if (LastUnitNum() > 0 && m_SSUnitTree.HasNode(LastUnitKey())) {
+        OpenLastVisitedUnit();
         return;
     }
-    OpenLastVisitedUnit();
+    // The lesson tree still shows the learner before, in their colours: none of it may stay.
+    m_SSLessonTree.Clear();
+    m_lblMessage.SetVisible(true);
+    m_SSLessonTree.SetVisible(false);
 }
 
 // --- Selection state ---

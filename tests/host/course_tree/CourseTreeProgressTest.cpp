@@ -3,6 +3,10 @@
 #include "host/course_tree/CToolItem.h"
 #include "host/course_tree/CUnitItem.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 namespace host::test {
 namespace {
 
@@ -55,6 +59,40 @@ TEST_F(CourseTreeProgressTest, ANewLearnerWithoutALastUnitSeesTheMessage) {
     EXPECT_TRUE(lblMessage->Visible());
     EXPECT_FALSE(lessonTree->Visible());
 }
+
+// The new learner's last-visited tool; none: the learner has no progress file.
+class NewLearnerWithoutUnitTest : public CourseTreeProgressTest,
+                                  public ::testing::WithParamInterface<std::optional<std::string>> {};
+
+// The learner before had a unit open, a lesson selected and the pointer over it: the next learner, who has no
+// last unit the course knows, sees none of it, but the start message, as when no unit is chosen.
+TEST_P(NewLearnerWithoutUnitTest, SeesNothingOfTheLearnerBefore) {
+    ProgressWriter().Header(2).Add({"1.2.1.1.1", ' ', ' ', 2.0, 7.0}).Write(progressFile);
+    Start();
+    tree.OpenLastVisitedUnit();
+    Lessons().ClickNode("1.2.1.1");
+    tree.SetEnableLessonClick(true);
+    Lessons().HoverNode("1.2.1.1.1");
+    ASSERT_TRUE(lessonTree->Visible());
+    std::filesystem::remove(progressFile);
+    if (GetParam())
+        ProgressWriter().Header(2).Add({*GetParam(), ' ', ' ', 2.0, 7.0}).Write(progressFile);
+
+    tree.ResetForNewUser();
+
+    EXPECT_TRUE(Lessons().Nodes().empty());
+    EXPECT_FALSE(lessonTree->Visible());
+    EXPECT_TRUE(lblMessage->Visible());
+    EXPECT_EQ(tree.SelUnitNum(), 0);
+    for (const auto& node : Units().Nodes())
+        EXPECT_NE(node.BackColor, TestStyle().SelectedBackRGB) << node.Key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NewLearnerWithoutUnitTest,
+                         ::testing::Values(std::nullopt, std::optional<std::string>("1.9.1.1.1")),
+                         [](const auto& info) {
+                             return info.param ? "LastUnitNotInTheCourse" : "NoProgress";
+                         });
 
 TEST_F(CourseTreeProgressTest, ResetSelectionStateForgetsSelectionHoverAndLastVisit) {
     ProgressWriter().Header(2).Add({"1.2.1.1.1", ' ', ' ', 2.0, 7.0}).Write(progressFile);
