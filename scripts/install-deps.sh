@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
     qt6-base-dev qt6-multimedia-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-    xvfb xauth xdotool x11-utils imagemagick ffmpeg
+    xvfb xauth xdotool x11-utils imagemagick ffmpeg espeak-ng
     dpkg-dev file lintian desktop-file-utils appstream
 )
 

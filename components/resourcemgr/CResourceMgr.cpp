@@ -2,9 +2,11 @@
 
 #include "components/common/ChildPlacement.h"
 #include "components/common/CourseTextFile.h"
+#include "components/common/Dictionary.h"
 #include "components/common/VariantNumber.h"
 #include "components/resourcemgr/ProgressReport.h"
 #include "core/Error.h"
+#include "core/Guard.h"
 #include "core/Text.h"
 #include "host/course/ICourseMgrListen.h"
 #include "platform/Platform.h"
@@ -207,7 +209,7 @@ std::string CResourceMgr::TextOf(const std::string& name) const {
         return ReadCourseText(value->second);
     }
     if (name == "Dictionary")
-        return ReadCourseText("dictionary.txt");
+        return DictionaryText();
     if (name == "Tutorial")
         return ReadCourseText("tutorial.txt");
     if (name == "Notes") {
@@ -217,6 +219,18 @@ std::string CResourceMgr::TextOf(const std::string& name) const {
         return "Your notebook is empty.\n\nIt is kept in " + m_notebook + ".";
     }
     return "Reading your progress ...";
+}
+
+std::string CResourceMgr::DictionaryText() const {
+    std::string text;
+    core::Guard(
+        [&] {
+            const Dictionary dictionary = Dictionary::Read(m_courseRoot / "dictionary.txt");
+            for (const Dictionary::Word& word : dictionary.Words())
+                text += word.Spanish + " - " + word.English + "\n";
+        },
+        [&](const core::Error&) { text = "The course has no dictionary."; });
+    return text;
 }
 
 std::string CResourceMgr::ReadCourseText(const std::string& fileName) const {

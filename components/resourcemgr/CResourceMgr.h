@@ -23,7 +23,7 @@ namespace components {
 //   (single or double, 1 fills it); full, it closes itself.
 // - "Help", "Culture Tips", "Learning Strategies": the value names a text file of the course's "texts"
 //   folder, which the window shows; action 1 sends the value anew.
-// - "Dictionary" and "Tutorial" show the course's dictionary.txt and tutorial.txt; the tutorial, like the
+// - "Dictionary" shows the course's dictionary.txt, "Tutorial" its texts/tutorial.txt; the tutorial, like the
 //   progress report, sits at the window origin the host sends.
 // - "Notes": the value is the learner's notebook file, shown when it exists.
 // - "ProgressReport": opened with the progress file's path; action 1 sends the window origin and then the
@@ -57,6 +57,7 @@ private:
     ResourceWindow& WindowOf(const std::string& alias);
     std::string TextOf(const std::string& alias) const;
     std::string ReadCourseText(const std::string& fileName) const;
+    std::string DictionaryText() const;
     void PlaceAtOrigin(ResourceWindow& window, const core::Variant& origin) const;
 
     void WindowClosed(ResourceWindow& window) override;

@@ -27,6 +27,15 @@ void Canvas::FillRect(int x, int y, int width, int height, Colour colour) {
     }
 }
 
+void Canvas::FillCircle(int centreX, int centreY, int radius, Colour colour) {
+    for (int row = -radius; row <= radius; ++row) {
+        for (int column = -radius; column <= radius; ++column) {
+            if (row * row + column * column <= radius * radius)
+                Set(centreX + column, centreY + row, colour);
+        }
+    }
+}
+
 void Canvas::Gradient(int x, int y, int width, int height, Colour top, Colour bottom) {
     const int steps = height > 1 ? height - 1 : 1;
     for (int row = 0; row < height; ++row) {

@@ -23,6 +23,8 @@ public:
     Colour At(int x, int y) const { return m_pixels[static_cast<size_t>(y * m_width + x)]; }
 
     void FillRect(int x, int y, int width, int height, Colour colour);
+    // A filled disc of that centre and radius.
+    void FillCircle(int centreX, int centreY, int radius, Colour colour);
     // From the top colour at the first row to the bottom colour at the last.
     void Gradient(int x, int y, int width, int height, Colour top, Colour bottom);
     void Frame(int x, int y, int width, int height, int thickness, Colour colour);

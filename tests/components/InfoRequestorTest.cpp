@@ -97,7 +97,7 @@ TEST_F(InfoRequestorTest, AMissingCourseListIsAnError) {
 }
 
 // The demo's own course list, through the menu's builder: the configuration has the shape the menu takes.
-TEST(DemoCourseList, BuildsThreeUnitsOfThreeLessonsOfTwoTools) {
+TEST(DemoCourseList, BuildsThreeUnitsOfThreeLessonsOfThreeOrFourTools) {
     CInfoRequestor info(DEMO_COURSE_DIR);
     host::MenuList list;
     std::vector<std::string> messages;
@@ -111,10 +111,10 @@ TEST(DemoCourseList, BuildsThreeUnitsOfThreeLessonsOfTwoTools) {
         ++counts[list.At(position)->ItemType()];
     EXPECT_EQ(counts[host::kUnitItem], 3);
     EXPECT_EQ(counts[host::kLessonItem], 9);
-    EXPECT_EQ(counts[host::kToolItem], 18);
+    EXPECT_EQ(counts[host::kToolItem], 30);
     const host::LessonTools tools = list.GetLessonTools("2.2.1.3");
-    EXPECT_EQ(tools.ToolIds, (std::vector<std::string>{"2.2.1.3.1", "2.2.1.3.2"}));
-    EXPECT_EQ(tools.ToolClasses, (std::vector<std::string>{"Dialogue", "Pronunciation"}));
+    EXPECT_EQ(tools.ToolIds, (std::vector<std::string>{"2.2.1.3.1", "2.2.1.3.2", "2.2.1.3.3"}));
+    EXPECT_EQ(tools.ToolClasses, (std::vector<std::string>{"Read", "Quiz", "Speak"}));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
         m_frame->Show();
         m_folder.Write("course/texts/help.txt", "How the course works.");
         m_folder.Write("course/texts/other.txt", "Another help text.");
-        m_folder.Write("course/texts/dictionary.txt", "hello - a greeting");
+        m_folder.Write("course/dictionary.txt", "hola = hello\n");
         m_resources.Attach(m_listener, "RESMGR");
     }
 
@@ -117,7 +117,7 @@ TEST_F(ResourceMgrTest, AConfiguredNameOutsideTheTextsFolderIsNotRead) {
 
 TEST_F(ResourceMgrTest, TheDictionaryAndTheNotesShowTheirFiles) {
     Open("Dictionary", Variant::Missing());
-    EXPECT_EQ(TextOf("Dictionary"), "hello - a greeting");
+    EXPECT_EQ(TextOf("Dictionary"), "hola - hello\n");
 
     const std::filesystem::path notebook = m_folder.Path() / "students" / "Anna" / "Notebook";
     Open("Notes", Variant::Text(notebook.string()));

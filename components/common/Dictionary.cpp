@@ -1,0 +1,106 @@
+#include "components/common/Dictionary.h"
+
+#include "components/common/CourseTextFile.h"
+#include "core/Error.h"
+
+#include <array>
+#include <utility>
+
+namespace components {
+
+namespace {
+
+// The accented letters of Spanish (and a few neighbours), in UTF-8, with the plain letter they fold to.
+constexpr std::array<std::pair<std::string_view, char>, 22> kAccented{{
+    {"á", 'a'}, {"é", 'e'}, {"í", 'i'}, {"ó", 'o'}, {"ú", 'u'}, {"ü", 'u'}, {"ñ", 'n'}, {"à", 'a'},
+    {"è", 'e'}, {"ò", 'o'}, {"ç", 'c'}, {"Á", 'a'}, {"É", 'e'}, {"Í", 'i'}, {"Ó", 'o'}, {"Ú", 'u'},
+    {"Ü", 'u'}, {"Ñ", 'n'}, {"À", 'a'}, {"È", 'e'}, {"Ò", 'o'}, {"Ç", 'c'},
+}};
+
+std::string Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t\r");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+} // namespace
+
+Dictionary Dictionary::Parse(std::string_view text) {
+    Dictionary dictionary;
+    int number = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string line = Trimmed(text.substr(start, end - start));
+        start = end + 1;
+        ++number;
+        if (line.empty() || line.front() == '#')
+            continue;
+        const size_t equals = line.find('=');
+        const std::string spanish = equals == std::string::npos ? "" : Trimmed(line.substr(0, equals));
+        const std::string english = equals == std::string::npos ? "" : Trimmed(line.substr(equals + 1));
+        if (spanish.empty() || english.empty()) {
+            dictionary.m_problems.push_back({number, "a dictionary line is \"Spanish = English\""});
+            continue;
+        }
+        dictionary.m_words.push_back({spanish, english, number});
+    }
+    return dictionary;
+}
+
+Dictionary Dictionary::Read(const std::filesystem::path& file) {
+    const std::optional<std::string> text = CourseTextFile::Read(file);
+    if (!text)
+        throw core::Error(core::ErrorNumber::kFileNotFound, "File not found: " + file.string());
+    return Parse(*text);
+}
+
+std::string Dictionary::Folded(std::string_view text) {
+    std::string folded;
+    for (size_t at = 0; at < text.size();) {
+        bool accented = false;
+        for (const auto& [letter, plain] : kAccented) {
+            if (text.substr(at, letter.size()) == letter) {
+                folded += plain;
+                at += letter.size();
+                accented = true;
+                break;
+            }
+        }
+        if (accented)
+            continue;
+        const char c = text[at++];
+        folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return folded;
+}
+
+std::string Dictionary::SoundFileOf(std::string_view spanish) {
+    std::string name = "word-";
+    for (const char c : Folded(spanish)) {
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            name += c;
+        else if (name.back() != '-')
+            name += '-';
+    }
+    if (name.back() == '-')
+        name.pop_back();
+    return name + ".wav";
+}
+
+std::vector<Dictionary::Word> Dictionary::Search(std::string_view text) const {
+    const std::string wanted = Folded(text);
+    std::vector<Word> found;
+    for (const Word& word : m_words) {
+        if (Folded(word.Spanish).find(wanted) != std::string::npos ||
+            Folded(word.English).find(wanted) != std::string::npos)
+            found.push_back(word);
+    }
+    return found;
+}
+
+} // namespace components
