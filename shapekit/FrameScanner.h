@@ -17,8 +17,9 @@ namespace shapekit {
 // format holds it (written into a pixel of that format and read back through a 32-bit image), and the frame's
 // top-left pixel takes that colour, so it always counts as transparent.
 //
-// The frame goes through the 32-bit image a band of rows at a time, small enough to stay in the cache between
-// the copy into it and the scan of it; the rectangles are the same as from one image of the whole frame.
+// A 32-bit bitmap is scanned where it lies, its pixels being the 32-bit image's already. Any other format
+// goes through the 32-bit image a band of rows at a time, small enough to stay in the cache between the copy
+// into it and the scan of it. The rectangles are the same as from one image of the whole frame either way.
 class FrameScanner {
 public:
     // False when the frame has no bitmap or no pixel, memory runs out or the sink refuses a batch.
@@ -28,15 +29,18 @@ public:
 private:
     static constexpr int kBandBytes = 256 * 1024;
 
-    FrameScanner(const BitmapFrame& frame, Image32& image, Colour low, RunScanner& scanner);
+    // Without an image the frame's bitmap is scanned in place.
+    FrameScanner(const BitmapFrame& frame, Image32* image, Colour low, RunScanner& scanner);
 
-    static std::optional<Colour> Normalised(const Bitmap& model, Image32& image, Colour transparent,
+    // Read back from a pixel of the model's format, through the image unless that format is 32-bit itself.
+    static std::optional<Colour> Normalised(const Bitmap& model, Image32* image, Colour transparent,
                                             Allocator& allocator);
-    bool Run();
+    bool RunInPlace();
+    bool RunInBands();
     void LoadBand(MemorySurface& imageSurface, MemorySurface& bitmapSurface, int band, int rows);
 
     const BitmapFrame& frame_;
-    Image32& image_;
+    Image32* image_;
     Colour low_;
     RunScanner& scanner_;
     // Frame rows that the bitmap can give.

@@ -45,8 +45,22 @@ RegionBlock::~RegionBlock() {
     std::free(data_);
 }
 
+bool RegionBlock::Resize(std::size_t capacity) {
+    auto* resized = static_cast<pixman_region32_data_t*>(std::realloc(data_, BytesFor(capacity)));
+    if (!resized) {
+        return false;
+    }
+    data_ = resized;
+    capacity_ = capacity;
+    return true;
+}
+
 pixman_box32_t* RegionBlock::Boxes() {
     return reinterpret_cast<pixman_box32_t*>(data_ + 1);
+}
+
+const pixman_box32_t* RegionBlock::Boxes() const {
+    return reinterpret_cast<const pixman_box32_t*>(data_ + 1);
 }
 
 Region RegionBlock::Finish(std::size_t count, const pixman_box32_t& extents) {

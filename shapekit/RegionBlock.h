@@ -24,7 +24,12 @@ public:
     RegionBlock& operator=(RegionBlock&&) = delete;
     ~RegionBlock();
 
+    // Keeps the boxes up to the smaller capacity. False leaves the block as it was.
+    bool Resize(std::size_t capacity);
+
+    std::size_t Capacity() const { return capacity_; }
     pixman_box32_t* Boxes();
+    const pixman_box32_t* Boxes() const;
     // The region of the first count boxes, which must be in banded form and at least one.
     Region Finish(std::size_t count, const pixman_box32_t& extents);
 

@@ -1,13 +1,13 @@
 #include "shapekit/RegionFromFrame.h"
 
-#include "shapekit/BalancedRegionUnion.h"
 #include "shapekit/FrameScanner.h"
+#include "shapekit/ScanRegionUnion.h"
 
 namespace shapekit {
 
 std::optional<Region> RegionFromFrame(const BitmapFrame& frame, Colour transparent, Colour tolerance,
                                       Allocator& allocator) {
-    BalancedRegionUnion regions;
+    ScanRegionUnion regions;
     if (!FrameScanner::Scan(frame, transparent, tolerance, allocator, regions)) {
         return std::nullopt;
     }

@@ -14,8 +14,6 @@ class RunRegion {
 public:
     // Nothing when memory runs out.
     static std::optional<Region> FromBatch(const RectangleBuffer& batch);
-
-private:
     static bool InScanOrder(const pixman_box32_t* runs, int count);
 };
 

@@ -1,6 +1,7 @@
 #include "shapekit/RunScanner.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace shapekit {
@@ -17,29 +18,35 @@ std::uint64_t From(std::uint64_t bits, int from) {
 RunScanner::RunScanner(const ColourRange& range, RectangleBuffer& buffer, BatchSink& sink)
     : range_(range), buffer_(buffer), sink_(sink) {}
 
-// The pixels are classified 64 at a time into bits, so that each run costs one search for its start and one
-// for its end whatever its length; a run may span chunks, so its start is carried from one chunk to the next.
-bool RunScanner::ScanRow(const std::uint32_t* pixels, int width, int y) {
+// The pixels are classified a block at a time into bits, so that each run costs one search for its start and
+// one for its end whatever its length; a run may span words and blocks, so its start is carried on.
+bool RunScanner::ScanRow(const std::uint32_t* pixels, int from, int width, int y) {
+    std::array<std::uint64_t, kBlockPixels / 64> words;
     int runStart = -1;
-    for (int chunk = 0; chunk < width; chunk += kChunk) {
-        const int count = std::min(kChunk, width - chunk);
-        const std::uint64_t opaque = range_.OpaqueBits(pixels + chunk, count);
-        const std::uint64_t transparent =
-            ~opaque & (count == kChunk ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1);
-        int at = 0;
-        while (at < count) {
-            const std::uint64_t next = From(runStart < 0 ? opaque : transparent, at);
-            if (next == 0) {
-                break;
-            }
-            at = std::countr_zero(next);
-            if (runStart < 0) {
-                runStart = chunk + at;
-            } else {
-                if (!AddRun(runStart, chunk + at, y)) {
-                    return false;
+    for (int block = from; block < width; block += kBlockPixels) {
+        const int blockCount = std::min(kBlockPixels, width - block);
+        range_.OpaqueBits(pixels + block, blockCount, words.data());
+        for (int word = 0; word * 64 < blockCount; ++word) {
+            const int chunk = block + word * 64;
+            const int count = std::min(64, blockCount - word * 64);
+            const std::uint64_t opaque = words[static_cast<std::size_t>(word)];
+            const std::uint64_t transparent =
+                ~opaque & (count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1);
+            int at = 0;
+            while (at < count) {
+                const std::uint64_t next = From(runStart < 0 ? opaque : transparent, at);
+                if (next == 0) {
+                    break;
                 }
-                runStart = -1;
+                at = std::countr_zero(next);
+                if (runStart < 0) {
+                    runStart = chunk + at;
+                } else {
+                    if (!AddRun(runStart, chunk + at, y)) {
+                        return false;
+                    }
+                    runStart = -1;
+                }
             }
         }
     }

@@ -17,13 +17,15 @@ public:
 
     RunScanner(const ColourRange& range, RectangleBuffer& buffer, BatchSink& sink);
 
-    // False when the buffer could not grow or the sink refused a batch.
-    bool ScanRow(const std::uint32_t* pixels, int width, int y);
+    // The runs of pixels[from] to pixels[width - 1]; the pixels before from count as transparent. False when
+    // the buffer could not grow or the sink refused a batch.
+    bool ScanRow(const std::uint32_t* pixels, int from, int width, int y);
     // The last flush, also when the buffer is empty.
     bool Finish();
 
 private:
-    static constexpr int kChunk = 64;
+    // Pixels classified at once, in words of 64.
+    static constexpr int kBlockPixels = 1024;
 
     bool AddRun(int left, int right, int y);
     bool Flush();

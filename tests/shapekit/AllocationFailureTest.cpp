@@ -11,8 +11,8 @@ namespace {
 using namespace shapekit;
 
 // 300 runs, so that the rectangle buffer grows twice along the way.
-SkBitmap Checkerboard() {
-    auto bitmap = Bitmap::Create(SystemAllocator::Instance(), PixelFormat::Rgb32, 20, 30, Palette());
+SkBitmap Checkerboard(PixelFormat format) {
+    auto bitmap = Bitmap::Create(SystemAllocator::Instance(), format, 20, 30, Palette());
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 20; ++x) {
             bitmap->SetPixel(x, y, (x + y) % 2 ? Colour(0, 0, 0) : Colour(255, 0, 255));
@@ -21,8 +21,17 @@ SkBitmap Checkerboard() {
     return SkBitmap{std::move(*bitmap)};
 }
 
-TEST(ShapekitPictureToRegion, EveryRefusedAllocationGivesNothingAndLeavesNothingBehind) {
-    SkBitmap bitmap = Checkerboard();
+struct AllocationCase {
+    PixelFormat format;
+    // The one-pixel bitmap, the rectangle buffer and its two growths, and for a bitmap that is not scanned in
+    // place the band of 32-bit image.
+    int requests;
+};
+
+class ShapekitAllocationFailureTest : public testing::TestWithParam<AllocationCase> {};
+
+TEST_P(ShapekitAllocationFailureTest, EveryRefusedAllocationGivesNothingAndLeavesNothingBehind) {
+    SkBitmap bitmap = Checkerboard(GetParam().format);
     BitmapPicture picture(&bitmap, ScreenDpi());
     SkPicture* reference = picture.AsPicture();
 
@@ -30,8 +39,7 @@ TEST(ShapekitPictureToRegion, EveryRefusedAllocationGivesNothingAndLeavesNothing
     const auto whole = PictureToRegion(&reference, Colour(255, 0, 255), 0, 0, ScreenDpi(), counting);
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->RectangleCount(), 300);
-    // The band of 32-bit image, the one-pixel bitmap, the rectangle buffer and its two growths.
-    ASSERT_EQ(counting.Requests(), 5);
+    ASSERT_EQ(counting.Requests(), GetParam().requests);
     EXPECT_EQ(counting.Outstanding(), 0u);
 
     for (int refused = 0; refused < counting.Requests(); ++refused) {
@@ -41,5 +49,9 @@ TEST(ShapekitPictureToRegion, EveryRefusedAllocationGivesNothingAndLeavesNothing
         EXPECT_EQ(refusing.Outstanding(), 0u) << "request " << refused << " refused";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ScannedInPlaceOrInBands, ShapekitAllocationFailureTest,
+                         testing::Values(AllocationCase{PixelFormat::Rgb32, 4},
+                                         AllocationCase{PixelFormat::Rgb24, 5}));
 
 } // namespace
