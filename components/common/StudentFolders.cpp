@@ -32,6 +32,12 @@ StudentFolders StudentFolders::Default() {
     return StudentFolders(DataFolder() / "coursehost" / "students");
 }
 
+StudentFolders StudentFolders::Lan() {
+    if (const char* shared = std::getenv("COURSEHOST_LAN_STUDENTS"); shared != nullptr && *shared != '\0')
+        return StudentFolders(std::filesystem::absolute(shared));
+    return Default();
+}
+
 bool StudentFolders::IsUsableName(std::string_view name) {
     if (name.empty() || name.size() > kLongestName || name.front() == '.')
         return false;
@@ -66,6 +72,19 @@ void StudentFolders::Create(std::string_view name) const {
     if (error)
         throw core::Error(kPathFileAccessError,
                           "Path/File access error: " + PathOf(name).string() + ": " + error.message());
+}
+
+bool StudentFolders::Add(std::string_view name) const {
+    const std::filesystem::path folder = PathOf(name);
+    std::error_code error;
+    std::filesystem::create_directories(m_root, error);
+    // create_directory is one mkdir: it fails, rather than succeeds twice, when another seat made the folder
+    // a moment earlier.
+    const bool created = !error && std::filesystem::create_directory(folder, error);
+    if (error)
+        throw core::Error(kPathFileAccessError,
+                          "Path/File access error: " + folder.string() + ": " + error.message());
+    return created;
 }
 
 std::filesystem::path StudentFolders::PathOf(std::string_view name) const {

@@ -15,6 +15,8 @@ public:
 
     // $COURSEHOST_STUDENTS, else $XDG_DATA_HOME/coursehost/students, else ~/.local/share/coursehost/students.
     static StudentFolders Default();
+    // The students folder the seats of a lab share: $COURSEHOST_LAN_STUDENTS, else the one of Default().
+    static StudentFolders Lan();
 
     // A name that can be a folder of its own under the root: not empty, no path separator, no control
     // character, not starting with a dot, at most 64 bytes.
@@ -29,6 +31,10 @@ public:
     // Creates the student's folder (and the root) when missing; throws core::Error 75 when it cannot or when
     // a link or a file stands in its place.
     void Create(std::string_view name) const;
+    // Adds a new student: creates the folder only when no folder of that name exists, in one step of the
+    // file system, so that of two seats adding the same name at once exactly one succeeds. False when the
+    // folder exists; throws core::Error 52 for an unusable name and 75 when the folder cannot be made.
+    bool Add(std::string_view name) const;
 
 private:
     std::filesystem::path PathOf(std::string_view name) const;

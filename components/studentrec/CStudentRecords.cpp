@@ -10,10 +10,14 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace components {
 
 namespace {
+
+// The code of a report the course manager shows as it stands.
+constexpr std::int32_t kInformation = 8;
 
 std::vector<std::string> ListedNames(const std::filesystem::path& file) {
     std::vector<std::string> names;
@@ -82,17 +86,30 @@ bool CStudentRecords::SelectStudent(bool atStartUp) {
     if (m_listener == nullptr || m_listener->MainWin() == nullptr)
         throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
     m_closed = false;
+    while (const std::optional<std::string> choice = AskForStudent(atStartUp)) {
+        m_folders.Create(*choice);
+        const std::optional<std::string> refusal = Claim(*choice);
+        if (!refusal) {
+            m_current = *choice;
+            return true;
+        }
+        m_listener->ErrorNotify(m_ObjID, kInformation, *refusal);
+    }
+    return false;
+}
+
+std::optional<std::string> CStudentRecords::Claim(const std::string&) {
+    return std::nullopt;
+}
+
+std::optional<std::string> CStudentRecords::AskForStudent(bool atStartUp) {
     frmChooseStudent window(m_ui, *m_listener->MainWin(), m_pictures, OfferedStudents(), !atStartUp);
     ChildPlacement(m_ui, *m_listener).Place(window.Window(), 0, 0);
     window.Window().Show();
     while (!window.Decided() && WaitingGoesOn())
         m_ui.ProcessEvents();
     window.Window().Hide();
-    if (!window.Choice())
-        return false;
-    m_folders.Create(*window.Choice());
-    m_current = *window.Choice();
-    return true;
+    return window.Decided() ? window.Choice() : std::nullopt;
 }
 
 bool CStudentRecords::WaitingGoesOn() const {

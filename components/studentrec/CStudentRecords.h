@@ -4,6 +4,7 @@
 #include "host/course/IStudentRecords.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ namespace components {
 
 // The student records of the demo: a folder for each student (StudentFolders), chosen in a window of the
 // main window. The students offered are those with a folder and those named in the course's student list
-// (one name a line); "Guest" when there are none. A student's folder is made when the student is chosen.
+// (one name a line), read afresh each time the choice opens; "Guest" when there are none. A student's folder
+// is made when the student is chosen. The network records (CStudentRecordsLan) are these, with a claim on
+// the chosen student.
 class CStudentRecords : public host::IStudentRecords {
 public:
     static constexpr const char* kGuest = "Guest";
@@ -23,6 +26,9 @@ public:
 
     CStudentRecords(platform::Platform& ui, StudentFolders folders, std::filesystem::path studentList,
                     std::filesystem::path pictures);
+    ~CStudentRecords() override = default;
+    CStudentRecords(const CStudentRecords&) = delete;
+    CStudentRecords& operator=(const CStudentRecords&) = delete;
 
     core::Variant Attach(host::ICourseMgrListen& listener, const std::string& ObjID) override;
     // Fills the four values with the stored place; leaves them as they are when none is stored.
@@ -36,6 +42,8 @@ public:
     std::string StudentFolder(const std::string& studentName) override;
     // Shows the choice and waits for it, keeping the interface alive. True when a student was chosen; false
     // after Cancel (offered when not at start-up), or when the main window or the records close meanwhile.
+    // A student that cannot be claimed is refused with a message to the course manager, and the choice
+    // opens again.
     bool SelectStudent(bool atStartUp) override;
     void CloseRecords() override { m_closed = true; }
     void ClientResized(float&, float&) override {}
@@ -43,7 +51,15 @@ public:
     // The students offered: folders and listed names, sorted, each once; Guest when none.
     std::vector<std::string> OfferedStudents() const;
 
+protected:
+    const StudentFolders& Folders() const { return m_folders; }
+    // Makes the chosen student, whose folder exists, this course's own. The words that tell the learner why
+    // the student cannot be had; nothing when it is had. Every student can be had here.
+    virtual std::optional<std::string> Claim(const std::string& name);
+
 private:
+    // The learner's choice; nothing after Cancel or a close.
+    std::optional<std::string> AskForStudent(bool atStartUp);
     bool WaitingGoesOn() const;
     std::filesystem::path PlacesFile() const;
 

@@ -1,11 +1,11 @@
-// The library of the student-records component, built twice: as "StudentRec.CStudentRecords" and as the
-// network records "StudentRecLan.CStudentRecordsLan". On this platform the network records are the same
-// student folders, kept wherever $COURSEHOST_STUDENTS points, a shared folder included; only the registered
-// name differs.
+// The library of the student-records component, built twice: as "StudentRec.CStudentRecords" on the
+// seat's own students folder, and as the network records "StudentRecLan.CStudentRecordsLan" on the folder
+// the seats of a lab share, where each student is held by one seat at a time.
 
 #include "components/common/CourseFolder.h"
 #include "components/common/SelfRegistration.h"
 #include "components/studentrec/CStudentRecords.h"
+#include "components/studentrec/CStudentRecordsLan.h"
 #include "core/Text.h"
 #include "host/course/ComponentPlugin.h"
 #include "platform/system/FileVersionStamp.h"
@@ -28,6 +28,11 @@ COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* p
         return nullptr;
     try {
         const std::filesystem::path course = components::CourseFolder::Root();
+        if (core::EqualsNoCase(STUDENT_RECORDS_PROG_ID, host::IStudentRecords::kLanProgId))
+            return std::make_unique<components::CStudentRecordsLan>(
+                       *context->ui, components::StudentFolders::Lan(), course / "students.txt",
+                       course / "components")
+                .release();
         return std::make_unique<components::CStudentRecords>(*context->ui,
                                                              components::StudentFolders::Default(),
                                                              course / "students.txt", course / "components")

@@ -21,7 +21,9 @@ COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* p
         return nullptr;
     try {
         return std::make_unique<components::CToolMgr>(*context->ui, components::CourseFolder::Root(),
-                                                      components::StudentFolders::Default())
+                                                      context->lanRecords
+                                                          ? components::StudentFolders::Lan()
+                                                          : components::StudentFolders::Default())
             .release();
     } catch (const std::exception&) {
         return nullptr;

@@ -83,6 +83,7 @@ bool CCourseMgr::FileExist(const std::string& filename) {
 void CCourseMgr::Init(std::string CourseID) {
     m_separators.Fix();
     m_ID = std::move(CourseID);
+    m_components.SetLanRecords(g_bLan);
     if (!OpenCourseInformation())
         return;
     if (!AttachStudentRecords())

@@ -26,6 +26,8 @@ public:
     ComponentFactory(platform::system::RegistryStore registry, ComponentContext context);
 
     void Inject(std::string progId, Creator creator);
+    // Tells every component made from now on whether the course runs on the network student records.
+    void SetLanRecords(bool vData) { m_context.lanRecords = vData; }
 
     // Raises core::Error 429 when the name is not registered, its library cannot be loaded, the library has
     // no factory, or the factory makes nothing of that name.

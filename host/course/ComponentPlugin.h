@@ -11,6 +11,9 @@ namespace host {
 // What a component plugin is given when it creates a component.
 struct ComponentContext {
     platform::Platform* ui = nullptr;
+    // The course runs on the network student records (-lan): the learners' folders are those of the lab's
+    // shared folder, where a component that writes a learner's files must write them.
+    bool lanRecords = false;
 };
 
 } // namespace host

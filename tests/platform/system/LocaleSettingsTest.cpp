@@ -1,9 +1,9 @@
 #include "platform/system/LocaleSettings.h"
 
-#include "ChildProcess.h"
+#include "core/NumberFormat.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EnvironmentVariable.h"
 #include "tests/support/TemporaryFolder.h"
-#include "core/NumberFormat.h"
 
 #include <array>
 #include <clocale>

@@ -1,10 +1,10 @@
 #include "platform/system/RegistryStore.h"
 
-#include "ChildProcess.h"
-#include "tests/support/EnvironmentVariable.h"
-#include "tests/support/TemporaryFolder.h"
 #include "core/Error.h"
 #include "platform/system/RegistryDocument.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/EnvironmentVariable.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,9 +1,9 @@
 #include "platform/system/SingleInstanceLock.h"
 
-#include "ChildProcess.h"
+#include "core/Error.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EnvironmentVariable.h"
 #include "tests/support/TemporaryFolder.h"
-#include "core/Error.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,0 +1,30 @@
+#include "components/studentrec/LearnerSeat.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace components {
+
+platform::system::LockHolder LearnerSeat::ThisSeat() {
+    platform::system::LockHolder seat = platform::system::ThisProcess();
+    // Seats that share one machine (a terminal server) are told apart by a name of their own.
+    if (const char* name = std::getenv("COURSEHOST_SEAT"); name != nullptr && *name != '\0')
+        seat.HostName = name;
+    return seat;
+}
+
+std::variant<LearnerSeat, std::string> LearnerSeat::Take(const StudentFolders& folders,
+                                                         const std::string& name) {
+    const std::filesystem::path file = std::filesystem::path(folders.FolderOf(name)) / kLockFile;
+    auto taken = platform::system::FileLock::Take(file, ThisSeat());
+    if (auto* holder = std::get_if<platform::system::LockHolder>(&taken))
+        return HeldElsewhere(name, holder->HostName);
+    return LearnerSeat(name, std::move(std::get<platform::system::FileLock>(taken)));
+}
+
+std::string LearnerSeat::HeldElsewhere(std::string_view name, std::string_view seat) {
+    return std::string(name) + " is learning at " + (seat.empty() ? "another seat" : std::string(seat)) +
+           " now.";
+}
+
+} // namespace components
