@@ -14,6 +14,23 @@ namespace host {
 
 namespace {
 
+// A name that, put after folder, climbs out of it (a ".." part) or stands on its own (a drive, or a root
+// when the folder is empty). Either separator counts, as course files are written on either system.
+bool LeavesTheFolder(std::string_view folder, std::string_view name) {
+    if (name.size() >= 2 && name[1] == ':')
+        return true;
+    if (folder.empty() && !name.empty() && (name.front() == '/' || name.front() == '\\'))
+        return true;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find_first_of("/\\", start), name.size());
+        if (name.substr(start, end - start) == "..")
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 constexpr int kMenuWidth = 640;
 constexpr int kMenuHeight = 480;
 constexpr int kExitTimerInterval = 10;
@@ -215,8 +232,12 @@ void frmMenu::ReadSettings(const std::string& BmpPath, TreeStyle& style) {
     ConfigStep([&] { m_SSLessonTree->SetTabStops(Text("SSLessonTree.TabStops")); });
     ConfigStep([&] { m_SSUnitTree->SetTabStops(Text("SSUnitTree.TabStops")); });
     ConfigStep([&] { m_CursorFileName = Text("CursorFileName"); });
-    // The manual's path is taken as given: without a trailing separator on BmpPath none is inserted.
-    ConfigStep([&] { m_ManualPath = BmpPath + Text("ManualFileName"); });
+    // The manual's path is taken as given: without a trailing separator on BmpPath none is inserted. The
+    // desktop opens whatever it is given, so a name that leaves the course is a manual that is not there.
+    ConfigStep([&] {
+        const std::string& name = Text("ManualFileName");
+        m_ManualPath = LeavesTheFolder(BmpPath, name) ? std::string() : BmpPath + name;
+    });
 }
 
 void frmMenu::ReadNodeStyle(const std::string& level, std::string& font, std::int16_t& fontSize, bool& bold,
@@ -445,10 +466,12 @@ void frmMenu::TabClick(const std::string& name) {
         m_listener.UserID();
     else if (name == "OVSProds")
         m_listener.Products();
-    else if (name == "UserManual")
-        // A manual that cannot be opened is not worth a message: the menu simply becomes usable again.
-        core::Guard([&] { m_ui.OpenDocument(m_ManualPath); }, [](const core::Error&) {});
-    else
+    else if (name == "UserManual") {
+        // A manual that cannot be opened or is not there is not worth a message: the menu simply becomes
+        // usable again.
+        if (!m_ManualPath.empty())
+            core::Guard([&] { m_ui.OpenDocument(m_ManualPath); }, [](const core::Error&) {});
+    } else
         m_listener.ResourceEvent(name, core::Variant::Text(""));
     m_window->SetEnabled(true);
     m_ui.SetPointer(platform::PointerKind::Default);

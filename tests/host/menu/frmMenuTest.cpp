@@ -619,6 +619,43 @@ TEST_F(ShowmeTest, UserManualThatCannotBeOpenedIsPassedOverSilently) {
     EXPECT_TRUE(Window().Enabled());
 }
 
+// The desktop opens whatever it is given: only the course's own manual is handed to it.
+TEST_F(frmMenuTest, AManualNamedOutsideTheCourseIsAManualThatIsNotThere) {
+    const struct {
+        std::string bmpPath;
+        std::string name;
+        std::string manualPath;
+    } cases[] = {
+        {BmpPath(), "../../../../x/secret.txt", ""},
+        {BmpPath(), "..\\secret.txt", ""},
+        {BmpPath(), "docs/../../secret.txt", ""},
+        {BmpPath(), "..", ""},
+        {BmpPath(), "C:\\secret.txt", ""},
+        {"", "/etc/passwd", ""},
+        {BmpPath(), "docs/manual..pdf", BmpPath() + "docs/manual..pdf"},
+        {BmpPath(), "/manual.pdf", BmpPath() + "/manual.pdf"},
+    };
+    for (const auto& c : cases) {
+        SetConfig("ManualFileName", c.name);
+        frmMenu menu(m_ui, *m_frame, m_events);
+        ASSERT_TRUE(menu.Init(c.bmpPath, ResourceDir(), CourseList(kTwoUnits))) << c.name;
+        EXPECT_EQ(menu.ManualPath(), c.manualPath) << c.name;
+    }
+}
+
+TEST_F(frmMenuTest, AManualOutsideTheCourseIsNotOpenedAndTheMenuIsUsableAgain) {
+    m_folder.Write("secret.txt", "not the manual");
+    SetConfig("ManualFileName", "../secret.txt");
+    ASSERT_TRUE(Init());
+    m_menu->Showme(true);
+
+    EXPECT_TRUE(Button("roseTabs").FireClick("UserManual"));
+
+    EXPECT_THAT(m_ui.OpenedDocuments(), IsEmpty());
+    EXPECT_THAT(m_ui.MessageBoxes(), IsEmpty());
+    EXPECT_TRUE(Window().Enabled());
+}
+
 TEST_F(ShowmeTest, PointerOverAButtonIsTheButtonPointerOnlyWhileTheMenuIsEnabled) {
     Button("roseTabs").FireEnter("Tutorial");
     Button("roseTabs").FireLeave("Tutorial");
