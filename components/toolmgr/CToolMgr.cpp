@@ -31,9 +31,9 @@ std::string LessonIdOf(const std::string& toolId) {
 } // namespace
 
 CToolMgr::CToolMgr(platform::Platform& ui, std::filesystem::path courseRoot, StudentFolders students,
-                   Clock clock)
+                   Clock clock, std::shared_ptr<UnsavedProgress> unsaved)
     : m_ui(ui), m_courseRoot(std::move(courseRoot)), m_students(std::move(students)),
-      m_clock(std::move(clock)) {}
+      m_clock(std::move(clock)), m_unsaved(std::move(unsaved)) {}
 
 CToolMgr::~CToolMgr() = default;
 
@@ -55,7 +55,7 @@ void CToolMgr::RunLesson(const std::string& firstToolId) {
     if (first == m_tools.end())
         throw core::Error(core::ErrorNumber::kInvalidProcedureCall,
                           "The teaching tool " + firstToolId + " was not loaded");
-    m_progress.emplace(m_students.FolderOf(m_listener->StudentName()) + "Progress.dat");
+    m_progress.emplace(m_students.FolderOf(m_listener->StudentName()) + "Progress.dat", m_unsaved);
     // Without the course list the tools show their class names instead of their titles.
     core::Guard([this] { m_courseList = CourseListFile::Read(m_courseRoot / "courselist.txt"); },
                 [](const core::Error&) {});

@@ -33,8 +33,11 @@ public:
         friend bool operator==(const Tool&, const Tool&) = default;
     };
 
+    // Time that cannot be written is kept in unsaved for the next tool, of this lesson or of a later one
+    // that shares it.
     CToolMgr(platform::Platform& ui, std::filesystem::path courseRoot, StudentFolders students,
-             Clock clock = std::chrono::steady_clock::now);
+             Clock clock = std::chrono::steady_clock::now,
+             std::shared_ptr<UnsavedProgress> unsaved = std::make_shared<UnsavedProgress>());
     ~CToolMgr() override;
     CToolMgr(const CToolMgr&) = delete;
     CToolMgr& operator=(const CToolMgr&) = delete;
@@ -67,6 +70,7 @@ private:
     std::filesystem::path m_courseRoot;
     StudentFolders m_students;
     Clock m_clock;
+    std::shared_ptr<UnsavedProgress> m_unsaved;
     host::ICourseMgrListen* m_listener = nullptr;
     std::string m_ObjID;
     std::vector<Tool> m_tools;

@@ -75,33 +75,62 @@ size_t AppendRecord(std::vector<char>& bytes, const std::string& paddedKey) {
 
 } // namespace
 
-ProgressLog::ProgressLog(std::filesystem::path file) : m_file(std::move(file)) {}
+ProgressLog::ProgressLog(std::filesystem::path file, std::shared_ptr<UnsavedProgress> unsaved)
+    : m_file(std::move(file)), m_unsaved(std::move(unsaved)) {}
 
 void ProgressLog::AddTime(std::string_view key, double seconds, double date) {
     if (core::EncodeCodePage(key, core::SystemCodePage()).size() > kKeyLength)
         return;
-    std::vector<char> bytes = ReadRecords();
-    const std::string paddedKey = PaddedKey(key);
-    size_t record = FindRecord(bytes, paddedKey);
-    if (record == 0)
-        record = AppendRecord(bytes, paddedKey);
-    // The header holds record numbers as 16-bit values: a record past them could never be found again.
-    if (record > static_cast<size_t>(std::numeric_limits<std::int16_t>::max()))
+    std::vector<UnsavedProgress::Time> times = m_unsaved->Take(m_file);
+    times.push_back({std::string(key), seconds, date});
+    bool allStored = false;
+    try {
+        allStored = Write(times);
+    } catch (const core::Error&) {
+        m_unsaved->Keep(m_file, std::move(times));
+        throw;
+    }
+    // A full file will not take the time later either: it is reported, not kept.
+    if (!allStored)
         ThrowFull(m_file);
+}
+
+bool ProgressLog::Write(const std::vector<UnsavedProgress::Time>& times) {
+    std::vector<char> bytes = ReadRecords();
+    // The changed list is this log's only once the file holds what it names.
+    std::vector<std::int16_t> changed = m_changed;
+    bool allStored = true;
+    for (const UnsavedProgress::Time& time : times)
+        allStored = AddOne(bytes, changed, time) && allStored;
+    for (size_t i = 0; i < kChangedCount; ++i) {
+        const std::int16_t record = i < changed.size() ? changed[i] : std::int16_t{0};
+        PutLittleEndian(bytes, 2 + 2 * i, static_cast<std::uint16_t>(record), 2);
+    }
+    WriteAll(bytes);
+    m_changed = std::move(changed);
+    return allStored;
+}
+
+bool ProgressLog::AddOne(std::vector<char>& bytes, std::vector<std::int16_t>& changed,
+                         const UnsavedProgress::Time& time) {
+    const std::string paddedKey = PaddedKey(time.Key);
+    size_t record = FindRecord(bytes, paddedKey);
+    if (record == 0) {
+        // The header holds record numbers as 16-bit values: a record past them could never be found again.
+        if (bytes.size() / kRecordLength + 1 > static_cast<size_t>(std::numeric_limits<std::int16_t>::max()))
+            return false;
+        record = AppendRecord(bytes, paddedKey);
+    }
     const size_t offset = (record - 1) * kRecordLength;
-    PutDouble(bytes, offset + kLastDateOffset, date);
+    PutDouble(bytes, offset + kLastDateOffset, time.Date);
     // A stored time that is no count of seconds is corrupt and counts as none, so the new time is not lost in
     // it.
     const double total = core::SecondsSpent::OrZero(GetDouble(bytes, offset + kTotalSecondsOffset)) +
-                         core::SecondsSpent::OrZero(seconds);
+                         core::SecondsSpent::OrZero(time.Seconds);
     PutDouble(bytes, offset + kTotalSecondsOffset, std::min(total, core::SecondsSpent::kMost));
-    NoteChanged(static_cast<std::int16_t>(record));
+    NoteChanged(changed, static_cast<std::int16_t>(record));
     PutLittleEndian(bytes, 0, static_cast<std::uint16_t>(record), 2);
-    for (size_t i = 0; i < kChangedCount; ++i) {
-        const std::int16_t changed = i < m_changed.size() ? m_changed[i] : std::int16_t{0};
-        PutLittleEndian(bytes, 2 + 2 * i, static_cast<std::uint16_t>(changed), 2);
-    }
-    WriteAll(bytes);
+    return true;
 }
 
 std::vector<char> ProgressLog::ReadRecords() const {
@@ -117,11 +146,11 @@ void ProgressLog::WriteAll(const std::vector<char>& bytes) const {
     platform::system::WriteFileDurably(m_file, std::string_view(bytes.data(), bytes.size()));
 }
 
-void ProgressLog::NoteChanged(std::int16_t record) {
-    std::erase(m_changed, record);
-    m_changed.push_back(record);
-    if (m_changed.size() > kChangedCount)
-        m_changed.erase(m_changed.begin());
+void ProgressLog::NoteChanged(std::vector<std::int16_t>& changed, std::int16_t record) {
+    std::erase(changed, record);
+    changed.push_back(record);
+    if (changed.size() > kChangedCount)
+        changed.erase(changed.begin());
 }
 
 } // namespace components

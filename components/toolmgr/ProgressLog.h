@@ -1,8 +1,11 @@
 #pragma once
 
+#include "components/toolmgr/UnsavedProgress.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,27 +18,37 @@ namespace components {
 // the date of last use and the seconds spent (IEEE doubles).
 //
 // The changed list holds the records this log changed, latest last, so the menu takes exactly the tools of
-// the lesson that just ran.
+// the lesson that just ran. Time that could not be written waits in an UnsavedProgress and goes into the
+// file with the next time written, as if it had been written when it was spent.
 class ProgressLog {
 public:
     static constexpr size_t kRecordLength = 56;
     static constexpr size_t kKeyLength = 38;
     static constexpr size_t kChangedCount = 27;
 
-    explicit ProgressLog(std::filesystem::path file);
+    explicit ProgressLog(std::filesystem::path file,
+                         std::shared_ptr<UnsavedProgress> unsaved = std::make_shared<UnsavedProgress>());
 
     // Adds the seconds to the item's record (a new record when it has none), sets its date of last use, and
     // makes it the last record and the latest changed one. A stored time or seconds that are no valid count
     // of seconds (core::SecondsSpent) count as 0. A key longer than 38 bytes cannot be stored and
-    // is passed over. Throws core::Error 75 when the file cannot be read or written.
+    // is passed over. Times kept unsaved for the file are added first. Throws core::Error 75 when the file
+    // cannot be read or written; the file is then as it was and the time is kept unsaved. A file so full that
+    // no record can be added throws core::Error 75 too, having stored the times of the records it has.
     void AddTime(std::string_view key, double seconds, double date);
 
 private:
+    // Adds the times to the file in one write; false when some found no room for a new record.
+    bool Write(const std::vector<UnsavedProgress::Time>& times);
+    // False when a new record would be past those the header can name.
+    static bool AddOne(std::vector<char>& bytes, std::vector<std::int16_t>& changed,
+                       const UnsavedProgress::Time& time);
     std::vector<char> ReadRecords() const;
     void WriteAll(const std::vector<char>& bytes) const;
-    void NoteChanged(std::int16_t record);
+    static void NoteChanged(std::vector<std::int16_t>& changed, std::int16_t record);
 
     std::filesystem::path m_file;
+    std::shared_ptr<UnsavedProgress> m_unsaved;
     std::vector<std::int16_t> m_changed;
 };
 

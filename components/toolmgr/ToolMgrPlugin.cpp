@@ -14,6 +14,16 @@
 COURSEHOST_STAMP_FILE_VERSION(COMPONENT_VERSION_MAJOR, COMPONENT_VERSION_MINOR, COMPONENT_VERSION_BUILD,
                               COMPONENT_VERSION_REVISION);
 
+namespace {
+
+// Time a lesson could not write waits here for the next lesson's tools, as long as the library is loaded.
+const std::shared_ptr<components::UnsavedProgress>& Unsaved() {
+    static const auto unsaved = std::make_shared<components::UnsavedProgress>();
+    return unsaved;
+}
+
+} // namespace
+
 COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* progId,
                                                                    host::ComponentContext* context) {
     if (progId == nullptr || context == nullptr || context->ui == nullptr ||
@@ -23,7 +33,8 @@ COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* p
         return std::make_unique<components::CToolMgr>(*context->ui, components::CourseFolder::Root(),
                                                       context->lanRecords
                                                           ? components::StudentFolders::Lan()
-                                                          : components::StudentFolders::Default())
+                                                          : components::StudentFolders::Default(),
+                                                      std::chrono::steady_clock::now, Unsaved())
             .release();
     } catch (const std::exception&) {
         return nullptr;

@@ -141,5 +141,63 @@ TEST_F(ProgressLogTest, AFolderInPlaceOfTheFileIsNamedInPlainWords) {
     }
 }
 
+// A write that fails keeps its time; the next write adds it, to a new record and to one it already has.
+TEST_F(ProgressLogTest, TimeThatCouldNotBeWrittenGoesInWithTheNextWrite) {
+    m_log.AddTime("2.1.1.1.1", 5, 45000);
+    for (const char* key : {"2.1.1.1.2", "2.1.1.1.1"}) {
+        const FileSizeLimit full(0);
+        EXPECT_THROW(m_log.AddTime(key, 6, 45001), core::Error) << key;
+    }
+
+    m_log.AddTime("2.1.1.1.3", 7, 45002);
+
+    const host::ProgressFile file = Read();
+    ASSERT_EQ(file.RecordCount(), 4);
+    EXPECT_EQ(file.ReadRecord(2).TotalSeconds, 11);
+    EXPECT_EQ(file.ReadRecord(3).Key(), "2.1.1.1.2");
+    EXPECT_EQ(file.ReadRecord(3).TotalSeconds, 6);
+    EXPECT_EQ(file.ReadRecord(3).LastDate, 45001);
+    EXPECT_EQ(file.ReadRecord(4).TotalSeconds, 7);
+    const host::ProgressHeader header = file.ReadHeader();
+    EXPECT_EQ(header.LastRecord, 4);
+    EXPECT_EQ(std::vector<std::int16_t>(header.Changed.begin(), header.Changed.begin() + 4),
+              (std::vector<std::int16_t>{3, 2, 4, 0}));
+
+    m_log.AddTime("2.1.1.1.3", 1, 45003);
+    EXPECT_EQ(Read().ReadRecord(2).TotalSeconds, 11) << "nothing is added twice";
+}
+
+// A later lesson's log that shares the unsaved times writes them; another learner's file never gets them.
+TEST_F(ProgressLogTest, AnotherLogOfTheSameFileWritesTheTimeAnEarlierOneCouldNot) {
+    const auto unsaved = std::make_shared<UnsavedProgress>();
+    {
+        ProgressLog lesson(m_file, unsaved);
+        const FileSizeLimit full(0);
+        EXPECT_THROW(lesson.AddTime("2.1.1.1.1", 9, 45000), core::Error);
+    }
+    const std::filesystem::path otherLearner = m_folder.Path() / "Ben.dat";
+    ProgressLog(otherLearner, unsaved).AddTime("2.1.1.1.2", 1, 45000);
+    ProgressLog(m_file, unsaved).AddTime("2.1.1.1.2", 2, 45000);
+
+    EXPECT_EQ(host::ProgressFile(otherLearner, host::ProgressFile::Mode::Read).RecordCount(), 2);
+    const host::ProgressFile file = Read();
+    ASSERT_EQ(file.RecordCount(), 3);
+    EXPECT_EQ(file.ReadRecord(2).Key(), "2.1.1.1.1");
+    EXPECT_EQ(file.ReadRecord(2).TotalSeconds, 9);
+}
+
+// A file that can take no further record refuses the new item for good; the times of its items still go in.
+TEST_F(ProgressLogTest, AFullFileRefusesANewItemWithoutHoldingUpTheItemsItHas) {
+    m_log.AddTime("2.1.1.1.1", 5, 45000);
+    std::filesystem::resize_file(m_file, 32767 * ProgressLog::kRecordLength);
+
+    EXPECT_THROW(m_log.AddTime("2.9.9.9.9", 1, 45000), core::Error);
+    m_log.AddTime("2.1.1.1.1", 2, 45000);
+
+    const host::ProgressFile file = Read();
+    EXPECT_EQ(file.RecordCount(), 32767);
+    EXPECT_EQ(file.ReadRecord(2).TotalSeconds, 7);
+}
+
 } // namespace
 } // namespace components::test

@@ -2,14 +2,21 @@
 #include "components/studentrec/CStudentRecordsLan.h"
 #include "components/studentrec/LearnerSeat.h"
 #include "components/studentrec/frmChooseStudent.h"
+#include "components/toolmgr/ProgressLog.h"
+#include "host/course_tree/ProgressFile.h"
 #include "platform/fake/FakePlatform.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EnvironmentVariable.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -255,6 +262,79 @@ TEST(LearnerSeatTest, TheSeatIsNamedBySettingOrElseByTheHost) {
     const EnvironmentVariable seat("COURSEHOST_SEAT", std::nullopt);
     EXPECT_EQ(LearnerSeat::ThisSeat().HostName, host);
     EXPECT_EQ(LearnerSeat::ThisSeat().ProcessId, getpid());
+}
+
+// What a reader finds in a progress file at any moment: whole records, a header naming one of them, and only
+// the keys written. Empty when all is well, else what is wrong.
+std::string Torn(const std::filesystem::path& file, const std::vector<std::string>& keys) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return "";
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty() || bytes.size() % ProgressLog::kRecordLength != 0)
+        return "a file of " + std::to_string(bytes.size()) + " bytes";
+    const size_t records = bytes.size() / ProgressLog::kRecordLength;
+    const auto last =
+        static_cast<size_t>(static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8);
+    if (last < 2 || last > records)
+        return "a header naming record " + std::to_string(last) + " of " + std::to_string(records);
+    for (size_t record = 2; record <= records; ++record) {
+        std::string key = bytes.substr((record - 1) * ProgressLog::kRecordLength, ProgressLog::kKeyLength);
+        key.erase(key.find_last_not_of(' ') + 1);
+        if (std::ranges::find(keys, key) == keys.end())
+            return "a record of key \"" + key + "\"";
+    }
+    return "";
+}
+
+// Two seats write the progress of their own learners on the shared folder at the same time, round after
+// round, while a third reads both files: every read finds whole files, and at the end every second is there.
+TEST(TwoSeatsTest, BothWriteTheirLearnersProgressAtOnceAndNoRecordIsTorn) {
+    constexpr int kRounds = 150;
+    const std::vector<std::string> keys{"2.1.1.1.1", "2.1.1.1.2", "2.1.1.2.1"};
+    TemporaryFolder folder;
+    const StudentFolders shared(folder / "share");
+    int running[2];
+    ASSERT_EQ(pipe(running), 0);
+    std::vector<ChildProcess> seats;
+    for (const std::string learner : {"Anna", "Ben"}) {
+        seats.push_back(ChildProcess::Fork([&] {
+            close(running[0]);
+            shared.Create(learner);
+            const auto seat = LearnerSeat::Take(shared, learner);
+            if (!std::holds_alternative<LearnerSeat>(seat))
+                return 2;
+            ProgressLog log(std::filesystem::path(shared.FolderOf(learner)) / "Progress.dat");
+            for (int round = 0; round < kRounds; ++round)
+                log.AddTime(keys[static_cast<size_t>(round) % keys.size()], 1, 45000 + round);
+            return 0;
+        }));
+    }
+    close(running[1]);
+    // The pipe reads its end once both seats are done.
+    fcntl(running[0], F_SETFL, O_NONBLOCK);
+    std::vector<std::string> torn;
+    int reads = 0;
+    for (char ignored = 0; read(running[0], &ignored, 1) != 0 && torn.empty(); ++reads) {
+        for (const std::string learner : {"Anna", "Ben"}) {
+            if (std::string fault = Torn(shared.Root() / learner / "Progress.dat", keys); !fault.empty())
+                torn.push_back(learner + ": " + fault);
+        }
+    }
+    close(running[0]);
+    for (ChildProcess& seat : seats)
+        EXPECT_EQ(seat.Wait(), 0);
+
+    EXPECT_EQ(torn, std::vector<std::string>{}) << "after " << reads << " reads";
+    for (const std::string learner : {"Anna", "Ben"}) {
+        const host::ProgressFile file(shared.Root() / learner / "Progress.dat",
+                                      host::ProgressFile::Mode::Read);
+        ASSERT_EQ(file.RecordCount(), 1 + static_cast<int>(keys.size())) << learner;
+        double seconds = 0;
+        for (int record = 2; record <= file.RecordCount(); ++record)
+            seconds += file.ReadRecord(record).TotalSeconds;
+        EXPECT_EQ(seconds, kRounds) << learner;
+    }
 }
 
 } // namespace

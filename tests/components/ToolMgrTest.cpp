@@ -10,6 +10,7 @@
 #include "tests/support/EnvironmentVariable.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,8 +38,9 @@ protected:
     }
 
     std::unique_ptr<CToolMgr> MakeToolMgr() {
-        return std::make_unique<CToolMgr>(m_ui, m_folder.Path() / "course", StudentFolders(Students()),
-                                          [this] { return m_now; });
+        return std::make_unique<CToolMgr>(
+            m_ui, m_folder.Path() / "course", StudentFolders(Students()), [this] { return m_now; },
+            m_unsaved);
     }
 
     void StartLesson() {
@@ -61,6 +63,8 @@ protected:
     std::unique_ptr<platform::FrameWindow> m_frame = m_ui.CreateFrameWindow();
     FakeCourseMgrListen m_listener{m_frame.get()};
     std::chrono::steady_clock::time_point m_now{};
+    // Shared by the lessons, as the library shares it.
+    std::shared_ptr<UnsavedProgress> m_unsaved = std::make_shared<UnsavedProgress>();
     std::unique_ptr<CToolMgr> m_toolMgr;
 };
 
@@ -214,6 +218,40 @@ TEST_F(ToolMgrTest, AProgressFileThatCannotBeWrittenIsReportedAndTheLessonGoesOn
     ASSERT_EQ(m_listener.Calls().size(), 2u);
     EXPECT_EQ(m_listener.Calls()[1].rfind("ErrorNotify(TOOLMGR, 75, ", 0), 0u) << m_listener.Calls()[1];
     EXPECT_EQ(ShownTool(), "Tool 2 of 2: Speak");
+}
+
+// The share is away for a moment: a tool's time that could not be written is reported and written with the
+// next tool, and a lesson's last one with the next lesson.
+TEST_F(ToolMgrTest, TimeThatCouldNotBeWrittenIsReportedAndWrittenWithTheNextTool) {
+    const auto shareAway = [this] { std::filesystem::create_directories(ProgressPath() / "away"); };
+    const auto shareBack = [this] { std::filesystem::remove_all(ProgressPath()); };
+    const auto failures = [this] {
+        return std::ranges::count_if(m_listener.Calls(), [](const std::string& call) {
+            return call.rfind("ErrorNotify(TOOLMGR, 75, ", 0) == 0;
+        });
+    };
+    StartLesson();
+    m_now += 10s;
+    shareAway();
+    Click(frmLesson::kNextTool);
+    EXPECT_EQ(failures(), 1);
+    shareBack();
+    m_now += 4s;
+    shareAway();
+    m_toolMgr->CloseLesson();
+    EXPECT_EQ(failures(), 2);
+    shareBack();
+
+    StartLesson();
+    m_now += 1s;
+    Click(frmLesson::kBackToMenu);
+
+    EXPECT_EQ(failures(), 2);
+    const host::ProgressFile file(ProgressPath(), host::ProgressFile::Mode::Read);
+    ASSERT_EQ(file.RecordCount(), 3);
+    EXPECT_EQ(file.ReadRecord(2).Key(), "2.1.1.1.1");
+    EXPECT_EQ(file.ReadRecord(2).TotalSeconds, 11);
+    EXPECT_EQ(file.ReadRecord(3).TotalSeconds, 4);
 }
 
 TEST_F(ToolMgrTest, AStudentFolderThatIsALinkGetsNoProgressFile) {
