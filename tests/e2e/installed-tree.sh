@@ -3,7 +3,9 @@
 #
 #     installed-tree.sh install <build folder> <prefix>   the tree, and the program's help without a display
 #     installed-tree.sh course <prefix> <work folder>     the end-to-end lesson, run from the installed program
-#     installed-tree.sh shapekit <prefix> <work folder>   another project builds against shapekit's package files
+#     installed-tree.sh shapekit <prefix> <work folder> [C flags]
+#                                                        another project builds against shapekit's package files,
+#                                                        with the build's C flags (a sanitizer's runtime)
 set -euo pipefail
 
 fail() {
@@ -53,7 +55,8 @@ shapekit)
     prefix=$(realpath "$2")
     work=$(realpath -m "$3")
     rm -rf "$work"
-    cmake -S "$here/shapekit-consumer" -B "$work" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake -S "$here/shapekit-consumer" -B "$work" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_C_FLAGS="${4:-}" >/dev/null
     cmake --build "$work" >/dev/null
     "$work/shapekit_consumer"
     ;;

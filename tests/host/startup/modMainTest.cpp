@@ -163,6 +163,15 @@ TEST_F(MainTest, VersionBoxComesFirstAndCancelEndsBeforeTheCommentsBox) {
     EXPECT_EQ(g_CourseMgr, nullptr);
 }
 
+// "--version" holds "-version": the version box, never the help, which only the program's entry answers.
+TEST_F(MainTest, TheDoubleDashVersionShowsTheVersionBox) {
+    TestEnvironment environment("--VERSION");
+    environment.ui.QueueAnswer(MessageAnswer::Cancel);
+    Main(environment);
+    EXPECT_EQ(BoxTexts(environment.ui), (std::vector<std::string>{VersionBoxText()}));
+    EXPECT_EQ(g_CourseMgr, nullptr);
+}
+
 TEST_F(MainTest, OkOnBothBoxesStartsTheCourse) {
     TestEnvironment environment("-version -team");
     environment.ui.QueueAnswer(MessageAnswer::OK);
