@@ -2,6 +2,7 @@
 
 #include "demo/generator/BmpFile.h"
 #include "demo/generator/Canvas.h"
+#include "demo/generator/CurFile.h"
 
 #include <array>
 #include <string>
@@ -42,12 +43,25 @@ Canvas Panel(int width, int height, Colour fill, Colour lines) {
     return canvas;
 }
 
+// The button pointer: a gold arrow edged in black, its tip at kPointerTip, on the colour the cursor file
+// masks out.
+constexpr Colour kMasked{255, 0, 255};
+constexpr int kPointerTipX = 4;
+constexpr int kPointerTipY = 3;
+
 Canvas Pointer() {
-    Canvas canvas(24, 24, kNavy);
+    Canvas canvas(32, 32, kMasked);
+    for (int row = -1; row < 19; ++row)
+        canvas.FillRect(kPointerTipX - 1, kPointerTipY + row, (row + 1) * 2 / 3 + 3, 1, kShadow);
+    canvas.FillRect(8, 14, 6, 9, kShadow);
     for (int row = 0; row < 18; ++row)
-        canvas.FillRect(4, 3 + row, row * 2 / 3 + 1, 1, kGold);
+        canvas.FillRect(kPointerTipX, kPointerTipY + row, row * 2 / 3 + 1, 1, kGold);
     canvas.FillRect(9, 15, 4, 7, kGold);
     return canvas;
+}
+
+void WritePointer(const std::filesystem::path& file) {
+    CurFile::Write(Pointer(), kMasked, kPointerTipX, kPointerTipY, file);
 }
 
 Canvas Backdrop(Colour top, Colour bottom) {
@@ -104,7 +118,7 @@ void DemoPictures::WriteMenu() const {
 
     BmpFile::Write(Panel(200, 310, kCream, kPaper), folder / "unittree.bmp");
     BmpFile::Write(Panel(260, 310, kCream, kPaper), folder / "lessontree.bmp");
-    BmpFile::Write(Pointer(), folder / "hand.bmp");
+    WritePointer(folder / "hand.cur");
 }
 
 void DemoPictures::WritePresentation() const {
@@ -146,7 +160,7 @@ void DemoPictures::WriteCatalogue() const {
     BmpFile::Write(Button(100, 34, "< BACK", 2, kBlue, kDarkBlue), folder / "prev.bmp");
     BmpFile::Write(Button(100, 34, "MORE >", 2, kBlue, kDarkBlue), folder / "next.bmp");
     BmpFile::Write(Button(100, 34, "MENU", 2, kRed, kDarkRed), folder / "return.bmp");
-    BmpFile::Write(Pointer(), folder / "hand.bmp");
+    WritePointer(folder / "hand.cur");
 }
 
 void DemoPictures::WriteComponents() const {

@@ -1,10 +1,11 @@
 // Checklist:
-// - Load: BMP, PNG, JPEG, GIF, ICO, CUR (with its hot spot) and PCX files as QtPicture
+// - Load: BMP, PNG, JPEG, GIF, ICO, CUR (with its hot spot and its mask) and PCX files as QtPicture
 // - core::Error 53 for a missing file, 481 for one that cannot be decoded
 
 #include "platform/qt/PictureLoader.h"
 
 #include "core/Error.h"
+#include "platform/qt/IconMask.h"
 #include "platform/qt/PcxReader.h"
 
 #include <QImage>
@@ -60,6 +61,22 @@ QImage DecodePcx(const std::vector<uint8_t>& bytes) {
     return image;
 }
 
+// The screen shows through where the icon's mask says so, as it does on Windows.
+QImage WithIconMask(const std::vector<uint8_t>& bytes, QImage image) {
+    const std::optional<IconMaskBits> mask = IconMask::Read(bytes);
+    if (!mask || mask->width != image.width() || mask->height != image.height())
+        return image;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < mask->height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < mask->width; ++x) {
+            if (mask->transparent[static_cast<size_t>(y * mask->width + x)])
+                row[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return image;
+}
+
 QImage Decode(const std::vector<uint8_t>& bytes) {
     if (PcxReader::Recognises(bytes))
         return DecodePcx(bytes);
@@ -68,7 +85,7 @@ QImage Decode(const std::vector<uint8_t>& bytes) {
     QImage image = IsCursorFile(bytes) ? QImage::fromData(data, size, "CUR") : QImage::fromData(data, size);
     if (image.isNull())
         throw InvalidPicture();
-    return image;
+    return WithIconMask(bytes, std::move(image));
 }
 
 } // namespace

@@ -112,6 +112,41 @@ TEST(LoadPictureErrorTest, CursorFileKeepsItsHotSpotAndIconsPointAtTheirCentre) 
     EXPECT_EQ(iconPicture->HotSpot(), QPoint(10, 5));
 }
 
+// An icon (type 1) or cursor (type 2) of one 24-bit 8 x 2 image whose AND mask lets the screen through on
+// the left half of the top row; a cursor's hot spot at (1, 0).
+std::vector<std::uint8_t> MaskedIconFile(std::uint8_t type) {
+    std::vector<std::uint8_t> file = {0, 0, type, 0, 1, 0, 8, 2, 0, 0, 1, 0, 0, 0};
+    const std::uint32_t imageSize = 40 + 2 * 24 + 2 * 4;
+    for (const std::uint32_t value : {imageSize, std::uint32_t{22}})
+        for (int i = 0; i < 4; ++i)
+            file.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    const std::uint8_t header[40] = {40, 0, 0, 0, 8, 0, 0, 0, 4, 0, 0, 0, 1, 0, 24};
+    file.insert(file.end(), std::begin(header), std::end(header));
+    file.insert(file.end(), 2 * 24, 0xC0);          // grey colour rows
+    for (const std::uint8_t maskRow : {0x00, 0xF0}) // bottom row first
+        file.insert(file.end(), {maskRow, 0, 0, 0});
+    if (type == 2)
+        file[10] = 1;
+    return file;
+}
+
+TEST(LoadPictureErrorTest, IconsAndCursorsShowTheScreenWhereTheirMaskSaysSo) {
+    for (const std::uint8_t type : {1, 2}) {
+        const auto path =
+            TestPictures::WriteBytes(type == 1 ? "masked.ico" : "masked.cur", MaskedIconFile(type));
+
+        const auto picture = std::dynamic_pointer_cast<const qt::QtPicture>(Ui().LoadPicture(path));
+
+        ASSERT_NE(picture, nullptr);
+        const QImage image = picture->Pixmap().toImage();
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << int(type);
+        EXPECT_EQ(qAlpha(image.pixel(3, 0)), 0) << int(type);
+        EXPECT_EQ(qAlpha(image.pixel(4, 0)), 255) << int(type);
+        EXPECT_EQ(qAlpha(image.pixel(0, 1)), 255) << int(type);
+        EXPECT_EQ(picture->HotSpot(), type == 2 ? QPoint(1, 0) : QPoint(4, 1)) << int(type);
+    }
+}
+
 // --- message boxes ----------------------------------------------------------------------------------------
 
 struct SeenBox {
