@@ -25,6 +25,12 @@ std::filesystem::path CourseFolder::BesideComponents(const std::filesystem::path
     return platform::system::PathExists(installed) ? installed : beside;
 }
 
+std::optional<std::filesystem::path> CourseFolder::ServerRoot() {
+    if (const char* course = std::getenv("COURSEHOST_SERVER_COURSE"); course != nullptr && *course != '\0')
+        return std::filesystem::absolute(course);
+    return std::nullopt;
+}
+
 std::string CourseFolder::WithSeparator(const std::filesystem::path& folder) {
     std::string text = folder.string();
     if (text.empty() || text.back() != platform::system::kPathSeparator)

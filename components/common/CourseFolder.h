@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace components {
@@ -12,6 +13,9 @@ namespace components {
 class CourseFolder {
 public:
     static std::filesystem::path Root();
+    // The course on the lab's server share, which -server reads: $COURSEHOST_SERVER_COURSE; nothing when
+    // it is not set.
+    static std::optional<std::filesystem::path> ServerRoot();
     // The course a components folder serves when no setting names one.
     static std::filesystem::path BesideComponents(const std::filesystem::path& components);
 

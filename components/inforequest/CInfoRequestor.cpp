@@ -10,23 +10,31 @@
 
 namespace components {
 
-CInfoRequestor::CInfoRequestor(std::filesystem::path courseRoot) : m_root(std::move(courseRoot)) {}
+CInfoRequestor::CInfoRequestor(std::filesystem::path courseRoot,
+                               std::optional<std::filesystem::path> serverCourseRoot)
+    : m_root(std::move(courseRoot)), m_serverRoot(std::move(serverCourseRoot)) {}
+
+const std::filesystem::path& CInfoRequestor::Root() const {
+    if (m_serverMode && !m_localMode && m_serverRoot)
+        return *m_serverRoot;
+    return m_root;
+}
 
 std::string CInfoRequestor::GetPath(const std::string& area, const std::string& kind) {
     if (core::EqualsNoCase(area, "MENU")) {
         if (kind.empty())
-            return CourseFolder::WithSeparator(m_root / "menu");
+            return CourseFolder::WithSeparator(Root() / "menu");
         if (core::EqualsNoCase(kind, "PCX"))
-            return CourseFolder::WithSeparator(m_root / "menu" / "pcx");
+            return CourseFolder::WithSeparator(Root() / "menu" / "pcx");
         if (core::EqualsNoCase(kind, "RES"))
-            return CourseFolder::WithSeparator(m_root / "menu" / "res");
+            return CourseFolder::WithSeparator(Root() / "menu" / "res");
     }
     throw core::Error(core::ErrorNumber::kInvalidProcedureCall,
                       "The course has no folder for \"" + area + "\", \"" + kind + "\"");
 }
 
 std::string CInfoRequestor::CDRoot() {
-    return CourseFolder::WithSeparator(m_root);
+    return CourseFolder::WithSeparator(Root());
 }
 
 core::Variant CInfoRequestor::OpenCourse(const std::string& courseId, const std::string&) {
@@ -47,7 +55,7 @@ core::Variant CInfoRequestor::MenuConfig() {
 }
 
 std::filesystem::path CInfoRequestor::CourseListPath() const {
-    return m_root / "courselist.txt";
+    return Root() / "courselist.txt";
 }
 
 } // namespace components

@@ -19,7 +19,9 @@ COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* p
     if (progId == nullptr || !core::EqualsNoCase(progId, host::IInfoRequestor::kProgId))
         return nullptr;
     try {
-        return std::make_unique<components::CInfoRequestor>(components::CourseFolder::Root()).release();
+        return std::make_unique<components::CInfoRequestor>(components::CourseFolder::Root(),
+                                                            components::CourseFolder::ServerRoot())
+            .release();
     } catch (const std::exception&) {
         return nullptr;
     }

@@ -97,6 +97,40 @@ TEST_F(InfoRequestorTest, AMissingCourseListIsAnError) {
 }
 
 // The demo's own course list, through the menu's builder: the configuration has the shape the menu takes.
+// Which copy of the course the modes read: the server's only with -server alone and a server course set.
+TEST(InfoRequestorModesTest, TheServerCourseIsReadWithServerModeAloneAndTheSeatsOwnCopyOtherwise) {
+    TemporaryFolder folder;
+    folder.Write("seat/courselist.txt", "2.1 = Seat | 65536\n");
+    folder.Write("server/courselist.txt", "2.1 = Server | 65536\n");
+    const struct {
+        bool Server;
+        bool Local;
+        bool ServerCourseSet;
+        const char* Read;
+    } cases[] = {
+        {false, false, true, "seat"}, {true, false, true, "server"}, {false, true, true, "seat"},
+        {true, true, true, "seat"},   {true, false, false, "seat"},
+    };
+    for (const auto& [server, local, serverCourseSet, read] : cases) {
+        CInfoRequestor info(folder / "seat",
+                            serverCourseSet ? std::optional(folder / "server") : std::nullopt);
+        info.ServerMode(server);
+        info.LocalMode(local);
+        const std::string where = std::string("server ") + (server ? "on" : "off") + ", local " +
+                                  (local ? "on" : "off") + (serverCourseSet ? "" : ", no server course");
+
+        EXPECT_EQ(info.OpenCourse("2", "/program"), core::Variant::Boolean(true)) << where;
+        EXPECT_EQ(info.CDRoot(), (folder / read).string() + "/") << where;
+        EXPECT_EQ(info.GetPath("MENU", "PCX"), (folder / read / "menu" / "pcx").string() + "/") << where;
+        EXPECT_EQ(
+            info.MenuConfig(),
+            core::Variant::Array(
+                1, {core::Variant::Text(std::string("2.1 = ") +
+                                        (read == std::string("seat") ? "Seat" : "Server") + " | 65536")}))
+            << where;
+    }
+}
+
 TEST(DemoCourseList, BuildsThreeUnitsOfThreeLessonsOfThreeOrFourTools) {
     CInfoRequestor info(DEMO_COURSE_DIR);
     host::MenuList list;
