@@ -33,6 +33,14 @@ function(coursehost_add_library name)
     coursehost_warnings(${name})
 endfunction()
 
+# A test that runs under the cross build's emulator needs the emulator's environment (the Wine prefix and its
+# server) set up first.
+function(coursehost_emulated_test name)
+    if(COURSEHOST_WINEPREFIX)
+        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_prefix)
+    endif()
+endfunction()
+
 # coursehost_add_test(name SOURCES ... LIBS ... [ENV var=value ...])
 # One GoogleTest executable; its tests are discovered when CTest runs, not at build time.
 function(coursehost_add_test name)
@@ -40,15 +48,22 @@ function(coursehost_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${name} PRIVATE TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-                                               TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin")
+    target_compile_definitions(${name} PRIVATE TEST_SOURCE_DIR="${COURSEHOST_TEST_PATH_PREFIX}${CMAKE_CURRENT_SOURCE_DIR}"
+                                               TEST_BINARY_DIR="${COURSEHOST_TEST_PATH_PREFIX}${CMAKE_BINARY_DIR}/bin")
     coursehost_warnings(${name})
     # The test environment goes through "cmake -E env" as the tests' launcher: a property list of several
     # entries does not survive the discovery script.
     if(ARG_ENV)
-        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${ARG_ENV}")
+        set_target_properties(${name} PROPERTIES
+            CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${ARG_ENV};${CMAKE_CROSSCOMPILING_EMULATOR}")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    if(CMAKE_CROSSCOMPILING)
+        # Under an emulator each start costs more than the tests themselves: one CTest test per program.
+        add_test(NAME ${name} COMMAND ${name})
+        coursehost_emulated_test(${name})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()
 
 # coursehost_add_fuzzer(name SOURCES ... LIBS ... CORPUS dir)

@@ -1,50 +1,11 @@
 #include "core/CodePage.h"
 
 #include "core/Error.h"
-#include "core/IconvDescriptor.h"
-
-#include <charconv>
-#include <cstdlib>
-#include <map>
-#include <utility>
+#include "platform/system/CodePageConverter.h"
 
 namespace core {
 
 namespace {
-
-enum class Direction { Decode, Encode };
-
-std::string IconvName(int codePage) {
-    if (codePage >= 28591 && codePage <= 28599) {
-        return "ISO-8859-" + std::to_string(codePage - 28590);
-    }
-    if (codePage == 20127) {
-        return "ASCII";
-    }
-    return "CP" + std::to_string(codePage);
-}
-
-// Opened once per code page and direction; the program is single-threaded.
-IconvDescriptor& DescriptorFor(int codePage, Direction direction) {
-    static std::map<std::pair<int, Direction>, IconvDescriptor> cache;
-    const auto key = std::make_pair(codePage, direction);
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        const std::string name = IconvName(codePage);
-        IconvDescriptor descriptor =
-            direction == Direction::Decode ? IconvDescriptor("UTF-8", name) : IconvDescriptor(name, "UTF-8");
-        found = cache.emplace(key, std::move(descriptor)).first;
-    }
-    return found->second;
-}
-
-IconvDescriptor& KnownDescriptorFor(int codePage, Direction direction) {
-    IconvDescriptor& descriptor = DescriptorFor(codePage, direction);
-    if (!descriptor.IsValid()) {
-        throw Error::Standard(ErrorNumber::kInvalidProcedureCall);
-    }
-    return descriptor;
-}
 
 struct LocaleCodePage {
     int localeId;
@@ -126,36 +87,34 @@ constexpr LocaleCodePage kLocaleCodePages[] = {
 
 } // namespace
 
+using platform::system::CodePageConverter;
+
 bool IsKnownCodePage(int codePage) {
-    return codePage == kUtf8CodePage ||
-           (codePage > 0 && DescriptorFor(codePage, Direction::Decode).IsValid() &&
-            DescriptorFor(codePage, Direction::Encode).IsValid());
+    return codePage == kUtf8CodePage || CodePageConverter::IsAvailable(codePage);
 }
 
 std::string DecodeCodePage(std::string_view bytes, int codePage) {
     if (codePage == kUtf8CodePage) {
         return std::string(bytes);
     }
-    return KnownDescriptorFor(codePage, Direction::Decode).Convert(bytes, false, "?");
+    if (!CodePageConverter::IsAvailable(codePage)) {
+        throw Error::Standard(ErrorNumber::kInvalidProcedureCall);
+    }
+    return CodePageConverter::ToUtf8(bytes, codePage);
 }
 
 std::string EncodeCodePage(std::string_view utf8, int codePage) {
     if (codePage == kUtf8CodePage) {
         return std::string(utf8);
     }
-    return KnownDescriptorFor(codePage, Direction::Encode).Convert(utf8, true, "?");
+    if (!CodePageConverter::IsAvailable(codePage)) {
+        throw Error::Standard(ErrorNumber::kInvalidProcedureCall);
+    }
+    return CodePageConverter::FromUtf8(utf8, codePage);
 }
 
 int SystemCodePage() {
-    const char* setting = std::getenv("COURSEHOST_ACP");
-    if (setting == nullptr) {
-        return kDefaultSystemCodePage;
-    }
-    const std::string_view text(setting);
-    int codePage = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), codePage);
-    const bool wholeText = result.ec == std::errc() && result.ptr == text.data() + text.size();
-    return wholeText && IsKnownCodePage(codePage) ? codePage : kDefaultSystemCodePage;
+    return CodePageConverter::AnsiCodePage();
 }
 
 int CodePageOfLocale(int localeId) {

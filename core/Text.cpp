@@ -1,11 +1,8 @@
 #include "core/Text.h"
 
-#include <clocale>
+#include "platform/system/LetterCase.h"
+
 #include <cstdint>
-#include <locale.h>
-#include <memory>
-#include <type_traits>
-#include <wctype.h>
 
 namespace core {
 
@@ -68,20 +65,6 @@ Unit ReadUnit(std::string_view text, size_t at) {
     return {value, start.length};
 }
 
-// towlower knows letters beyond ASCII only under a UTF-8 character-type locale, whatever the program's own
-// locale is; without one the folding falls back to ASCII.
-locale_t Utf8CharacterTypes() {
-    using Handle = std::unique_ptr<std::remove_pointer_t<locale_t>, decltype(&freelocale)>;
-    static const Handle handle = [] {
-        locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-        if (locale == locale_t{}) {
-            locale = newlocale(LC_CTYPE_MASK, "en_US.UTF-8", locale_t{});
-        }
-        return Handle(locale, &freelocale);
-    }();
-    return handle.get();
-}
-
 // Latin-1, the Latin extensions, IPA, Greek and Cyrillic, Latin Extended Additional and Greek Extended.
 bool IsFoldedScript(char32_t value) {
     return (value >= 0xC0 && value <= 0x52F) || (value >= 0x1E00 && value <= 0x1FFF);
@@ -94,11 +77,7 @@ char32_t FoldUnit(char32_t value) {
     if (!IsFoldedScript(value)) {
         return value;
     }
-    const locale_t locale = Utf8CharacterTypes();
-    if (locale == locale_t{}) {
-        return value;
-    }
-    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(value), locale));
+    return platform::system::LowerCaseLetter(value);
 }
 
 // Walks the folded units of a text.

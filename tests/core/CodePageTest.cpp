@@ -1,11 +1,15 @@
 #include "core/CodePage.h"
 
 #include "core/Error.h"
+#include "tests/support/EnvironmentVariable.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 namespace core {
 namespace {
@@ -41,8 +45,18 @@ TEST(CodePageTest, UnrepresentableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(EncodeCodePage("Ж€", 1251), "\xC6\x88");
     EXPECT_EQ(EncodeCodePage("x\xFFy", 1252), "x?y");
     EXPECT_EQ(EncodeCodePage("cut\xE6\x97", 932), "cut?");
+}
+
+// Bytes that have no character in the code page: each system decodes them its own way.
+TEST(CodePageTest, UndefinedBytesDecodeAsTheSystemDecodesThem) {
+#if defined(_WIN32)
+    // Windows keeps an undefined byte of 1252 as the control character of the same number.
+    EXPECT_EQ(DecodeCodePage("a\x81z", 1252), "a\u0081z");
+#else
+    // iconv reports such bytes, and the conversion puts "?" in their place.
     EXPECT_EQ(DecodeCodePage("a\x81z", 1252), "a?z");
     EXPECT_EQ(DecodeCodePage("end\x93", 932), "end?");
+#endif
 }
 
 TEST(CodePageTest, LongTextsConvertWhole) {
@@ -66,46 +80,37 @@ TEST(CodePageTest, UnknownCodePageIsAnInvalidCall) {
     }
 }
 
-class SystemCodePageTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (const char* saved = std::getenv(kSetting)) {
-            m_saved = saved;
-        }
-    }
-    void TearDown() override {
-        if (m_saved) {
-            setenv(kSetting, m_saved->c_str(), 1);
-        } else {
-            unsetenv(kSetting);
-        }
-    }
-
-    static constexpr const char* kSetting = "COURSEHOST_ACP";
-
-private:
-    std::optional<std::string> m_saved;
-};
-
-TEST_F(SystemCodePageTest, ComesFromTheSettingWithDefault1252) {
-    unsetenv(kSetting);
-    EXPECT_EQ(SystemCodePage(), 1252);
-    const std::pair<const char*, int> cases[] = {
-        {"1251", 1251}, {"932", 932},    {"65001", 65001}, {"", 1252},
-        {"abc", 1252},  {"1251x", 1252}, {"-5", 1252},     {"99999", 1252},
+#if !defined(_WIN32)
+TEST(SystemCodePageTest, ComesFromTheSettingWithDefault1252) {
+    const std::pair<std::optional<std::string>, int> cases[] = {
+        {std::nullopt, 1252}, {"1251", 1251},  {"932", 932}, {"65001", 65001}, {"", 1252},
+        {"abc", 1252},        {"1251x", 1252}, {"-5", 1252}, {"99999", 1252},
     };
     for (const auto& [setting, codePage] : cases) {
-        SCOPED_TRACE(setting);
-        setenv(kSetting, setting, 1);
+        SCOPED_TRACE(setting.value_or("(unset)"));
+        const EnvironmentVariable acp("COURSEHOST_ACP", setting);
         EXPECT_EQ(SystemCodePage(), codePage);
     }
 }
+#else
+TEST(SystemCodePageTest, IsTheSystemsOwnWhateverTheSetting) {
+    const EnvironmentVariable acp("COURSEHOST_ACP", "1251");
+    EXPECT_EQ(SystemCodePage(), static_cast<int>(GetACP()));
+    EXPECT_NE(SystemCodePage(), 1251);
+}
+#endif
 
-TEST_F(SystemCodePageTest, LocalesMapToTheirAnsiCodePages) {
-    setenv(kSetting, "1251", 1);
+TEST(SystemCodePageTest, LocalesMapToTheirAnsiCodePages) {
+    // An unknown locale gets the system code page, which on POSIX follows the setting.
+    const EnvironmentVariable acp("COURSEHOST_ACP", "1251");
+#if defined(_WIN32)
+    const int fallback = static_cast<int>(GetACP());
+#else
+    const int fallback = 1251;
+#endif
     const std::pair<int, int> cases[] = {
-        {1033, 1252}, {2057, 1252}, {1031, 1252}, {1036, 1252}, {1049, 1251}, {1045, 1250}, {1029, 1250},
-        {1038, 1250}, {1041, 932},  {2052, 936},  {1042, 949},  {1028, 950},  {9999, 1251},
+        {1033, 1252}, {2057, 1252}, {1031, 1252}, {1036, 1252}, {1049, 1251}, {1045, 1250},     {1029, 1250},
+        {1038, 1250}, {1041, 932},  {2052, 936},  {1042, 949},  {1028, 950},  {9999, fallback},
     };
     for (const auto& [localeId, codePage] : cases) {
         SCOPED_TRACE(localeId);

@@ -1,9 +1,9 @@
-#include "core/IconvDescriptor.h"
+#include "platform/system/IconvDescriptor.h"
 
 #include <cerrno>
 #include <utility>
 
-namespace core {
+namespace platform::system {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::string IconvDescriptor::Convert(std::string_view input, bool sourceIsUtf8,
     return output;
 }
 
-} // namespace core
+} // namespace platform::system

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace core {
+namespace platform::system {
 
 // One open iconv conversion. Conversion never fails on content: what the target cannot represent, and what
 // is not valid in the source, becomes the replacement text.
@@ -31,4 +31,4 @@ private:
     iconv_t m_descriptor = kInvalid;
 };
 
-} // namespace core
+} // namespace platform::system
