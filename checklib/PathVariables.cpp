@@ -27,46 +27,71 @@ std::optional<std::string> PathVariables::Value(std::string_view name) const {
 }
 
 std::optional<std::string> PathVariables::Expand(std::string_view line) const {
-    // Every character remembers the chain of variables whose expansion produced it (chain 0: written in the
-    // line itself). A reference whose characters came out of the expansion of the very name it refers to is
-    // a self-reference. Chains only grow and are bounded by the number of variables, so expansion ends.
-    using Chain = std::vector<const std::string*>;
-    std::vector<Chain> chains(1);
-    std::string text(line);
-    std::vector<uint32_t> origins(text.size(), 0);
-    for (;;) {
-        const auto open = text.find('$');
-        if (open == std::string::npos) {
-            return text;
-        }
-        const auto close = text.find('$', open + 1);
-        if (close == std::string::npos) {
-            return text;
-        }
-        const auto found = m_values.find(std::string_view(text).substr(open + 1, close - open - 1));
-        if (found == m_values.end()) {
-            return std::nullopt;
-        }
-        Chain chain;
-        for (auto at = open; at <= close; ++at) {
-            for (const auto* name : chains[origins[at]]) {
-                if (std::find(chain.begin(), chain.end(), name) == chain.end()) {
-                    chain.push_back(name);
-                }
+    // The text still to scan is a stack of pieces, the line at the bottom and above it the rest of each value
+    // being expanded; the text before the first dollar sign never changes again, so it goes to the output at
+    // once and each character is looked at once. Every piece remembers the chain of variables whose expansion
+    // produced it (chain 0: written in the line itself). Each piece's chain holds that of every piece below,
+    // so the chain of a reference is that of the piece it starts in; a reference to a name already in its
+    // chain is a self-reference, which would otherwise go on without end.
+    struct Link {
+        const std::string* name;
+        uint32_t parent;
+    };
+    struct Piece {
+        std::string_view text;
+        uint32_t chain;
+    };
+    std::vector<Link> links{{nullptr, 0}};
+    std::vector<Piece> pieces{{line, 0}};
+    std::string out;
+    size_t produced = 0;
+    const auto inChain = [&links](uint32_t chain, const std::string* name) {
+        for (; chain != 0; chain = links[chain].parent) {
+            if (links[chain].name == name) {
+                return true;
             }
         }
-        if (std::find(chain.begin(), chain.end(), &found->first) != chain.end()) {
+        return false;
+    };
+    while (!pieces.empty()) {
+        Piece& front = pieces.back();
+        const auto open = front.text.find('$');
+        if (open == std::string_view::npos) {
+            out += front.text;
+            pieces.pop_back();
+            continue;
+        }
+        out += front.text.substr(0, open);
+        front.text.remove_prefix(open + 1);
+        const uint32_t chain = front.chain;
+        // The name may run on into the pieces below.
+        std::string name;
+        size_t piece = pieces.size();
+        size_t close = std::string_view::npos;
+        while (close == std::string_view::npos && piece > 0) {
+            const std::string_view text = pieces[--piece].text;
+            close = text.find('$');
+            name += text.substr(0, close);
+        }
+        if (close == std::string_view::npos) {
+            out += '$';
+            out += name;
+            return out;
+        }
+        const auto found = m_values.find(name);
+        if (found == m_values.end() || inChain(chain, &found->first)) {
             return std::nullopt;
         }
-        chain.push_back(&found->first);
-        chains.push_back(std::move(chain));
-        const auto& value = found->second;
-        const auto origin = static_cast<uint32_t>(chains.size() - 1);
-        text.replace(open, close - open + 1, value);
-        origins.erase(origins.begin() + static_cast<std::ptrdiff_t>(open),
-                      origins.begin() + static_cast<std::ptrdiff_t>(close + 1));
-        origins.insert(origins.begin() + static_cast<std::ptrdiff_t>(open), value.size(), origin);
+        produced += found->second.size();
+        if (produced > kMaxExpansionBytes) {
+            return std::nullopt;
+        }
+        pieces.resize(piece + 1);
+        pieces[piece].text.remove_prefix(close + 1);
+        links.push_back({&found->first, chain});
+        pieces.push_back({found->second, static_cast<uint32_t>(links.size() - 1)});
     }
+    return out;
 }
 
 } // namespace checklib

@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -83,6 +86,65 @@ FileDescriptor OpenLockForWriting(const std::filesystem::path& lockFile) {
     return lock;
 }
 
+// What tells one version of a file from the next: a writer renames a new file into place, which changes the
+// inode and the change time even when size and modification time stay.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// Nothing when the file cannot be looked at; reading it then says why.
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+// The parsed registry files of the process, each kept with the stamp of the file it came from, so that a
+// lookup parses a file again only when it changed. A file that could not be parsed keeps its error likewise.
+class ParsedFiles {
+public:
+    struct Entry {
+        FileStamp stamp;
+        std::shared_ptr<const RegistryDocument> document;
+        std::optional<core::Error> failure;
+    };
+
+    static ParsedFiles& Instance() {
+        static ParsedFiles files;
+        return files;
+    }
+
+    std::optional<Entry> Find(const std::filesystem::path& file, const FileStamp& stamp) const {
+        const std::lock_guard guard(m_mutex);
+        const auto found = m_entries.find(file);
+        if (found == m_entries.end() || !(found->second.stamp == stamp)) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+
+    void Keep(const std::filesystem::path& file, Entry entry) {
+        const std::lock_guard guard(m_mutex);
+        m_entries.insert_or_assign(file, std::move(entry));
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::filesystem::path, Entry> m_entries;
+};
+
 } // namespace
 
 RegistryStore::RegistryStore(std::filesystem::path file) : m_file(std::move(file)) {}
@@ -96,11 +158,11 @@ RegistryStore RegistryStore::Default() {
 
 std::optional<std::string> RegistryStore::ReadValue(std::string_view keyPath,
                                                     std::string_view valueName) const {
-    return Load().Value(keyPath, valueName);
+    return Load()->Value(keyPath, valueName);
 }
 
 bool RegistryStore::KeyExists(std::string_view keyPath) const {
-    return Load().HasKey(keyPath);
+    return Load()->HasKey(keyPath);
 }
 
 void RegistryStore::WriteValue(std::string_view keyPath, std::string_view valueName, std::string_view value) {
@@ -115,7 +177,7 @@ void RegistryStore::WriteValue(std::string_view keyPath, std::string_view valueN
     LockWaiting(lock, LOCK_EX, m_file);
     auto document = ReadDocument();
     document.SetValue(keyPath, valueName, value);
-    WriteFileDurably(m_file, document.Serialise());
+    Write(std::move(document));
 }
 
 void RegistryStore::DeleteKey(std::string_view keyPath) {
@@ -132,15 +194,46 @@ void RegistryStore::DeleteKey(std::string_view keyPath) {
         return;
     }
     document.RemoveKey(keyPath);
-    WriteFileDurably(m_file, document.Serialise());
+    Write(std::move(document));
 }
 
-RegistryDocument RegistryStore::Load() const {
+std::shared_ptr<const RegistryDocument> RegistryStore::Load() const {
     const auto lock = OpenLockForReading(LockFileOf(m_file));
     if (lock.IsOpen()) {
         LockWaiting(lock, LOCK_SH, m_file);
     }
-    return ReadDocument();
+    const std::optional<FileStamp> before = StampOf(m_file);
+    if (before) {
+        if (auto kept = ParsedFiles::Instance().Find(m_file, *before)) {
+            if (kept->failure) {
+                throw *kept->failure;
+            }
+            return kept->document;
+        }
+    }
+    ParsedFiles::Entry entry;
+    try {
+        entry.document = std::make_shared<const RegistryDocument>(ReadDocument());
+    } catch (const core::Error& error) {
+        entry.failure = error;
+    }
+    // Kept only when the file did not change while it was read, as a reader without the lock may see.
+    if (const std::optional<FileStamp> after = StampOf(m_file); before && after && *after == *before) {
+        entry.stamp = *after;
+        ParsedFiles::Instance().Keep(m_file, entry);
+    }
+    if (entry.failure) {
+        throw *entry.failure;
+    }
+    return entry.document;
+}
+
+void RegistryStore::Write(RegistryDocument document) const {
+    WriteFileDurably(m_file, document.Serialise());
+    if (const std::optional<FileStamp> stamp = StampOf(m_file)) {
+        ParsedFiles::Instance().Keep(
+            m_file, {*stamp, std::make_shared<const RegistryDocument>(std::move(document)), std::nullopt});
+    }
 }
 
 RegistryDocument RegistryStore::ReadDocument() const {

@@ -3,6 +3,7 @@
 #include "platform/system/RegistryDocument.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +14,11 @@ namespace platform::system {
 // process of the user. Key paths name their root, backslash-separated:
 // "HKEY_CLASSES_ROOT\CLSID\{...}\InprocServer32". Paths and value names are compared without regard to case.
 //
-// Every call reads the file afresh, so the writes of other processes are seen. Readers hold a shared lock
-// and writers an exclusive one on a sibling file "<file>.lock"; a writer replaces the file by renaming a
-// complete temporary copy over it, so even a reader that could not take the lock never sees half a file.
+// Every call looks at the file afresh, so the writes of other processes are seen; the parsed file is kept for
+// the process and parsed again only when the file changed (its inode, size or times), so that many lookups
+// cost one parse. Readers hold a shared lock and writers an exclusive one on a sibling file "<file>.lock";
+// a writer reads the file afresh under its lock and replaces it by renaming a complete temporary copy over
+// it, so even a reader that could not take the lock never sees half a file.
 // A missing file is an empty registry. A malformed file throws core::Error 321 naming the file and line;
 // a file that cannot be read or written throws core::Error 75.
 class RegistryStore {
@@ -40,8 +43,9 @@ public:
     void DeleteKey(std::string_view keyPath);
 
 private:
-    RegistryDocument Load() const;
+    std::shared_ptr<const RegistryDocument> Load() const;
     RegistryDocument ReadDocument() const;
+    void Write(RegistryDocument document) const;
 
     std::filesystem::path m_file;
 };

@@ -21,6 +21,24 @@ void PrintTo(const VariableCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+std::string Repeated(std::string_view text, size_t times) {
+    std::string out;
+    for (size_t i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+// Variables that each name the next twice: level n puts 2^n copies of the innermost into the line.
+std::vector<std::pair<std::string, std::string>> DoublingLevels(int levels) {
+    std::vector<std::pair<std::string, std::string>> variables{{"v0", "a"}};
+    for (int level = 1; level <= levels; ++level) {
+        const std::string inner = "$v" + std::to_string(level - 1) + "$";
+        variables.emplace_back("v" + std::to_string(level), inner + inner);
+    }
+    return variables;
+}
+
 class PathVariableTest : public CheckLibraryFixture, public ::testing::WithParamInterface<VariableCase> {};
 
 TEST_P(PathVariableTest, ExpandsTheSearchPath) {
@@ -52,7 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         VariableCase{"ReferenceThroughOthers",
                      {{"one", "$two$"}, {"two", "$three$"}, {"three", "$one$"}},
                      "$one$",
-                     CHK_UNDEFINED_VARIABLE}),
+                     CHK_UNDEFINED_VARIABLE},
+        VariableCase{
+            "ManyReferencesInOneLine", {{"sub", "a"}}, "$root$$sub$b|" + Repeated("$sub$", 20000), CHK_OK},
+        VariableCase{"ReferencesDoublingAtEachLevel", DoublingLevels(24), "$root$a/b|$v24$",
+                     CHK_UNDEFINED_VARIABLE},
+        VariableCase{"ExpansionPastTheBound",
+                     {{"big", std::string(600 * 1024, 'x')}},
+                     "$root$a/b|$big$$big$",
+                     CHK_UNDEFINED_VARIABLE},
+        VariableCase{
+            "ExpansionWithinTheBound", {{"big", std::string(600 * 1024, 'x')}}, "$root$a/b|$big$", CHK_OK}),
     [](const auto& info) { return info.param.name; });
 
 class BuiltinVariableTest : public CheckLibraryFixture {};

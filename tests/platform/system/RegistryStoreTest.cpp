@@ -73,6 +73,51 @@ TEST_F(RegistryStoreTest, EveryReadSeesTheWritesOfAnotherProcess) {
     EXPECT_EQ(reader.ReadValue(kKey, ""), "from the child");
 }
 
+// The parsed file is kept between reads; a change that leaves the size and the modification time as they
+// were is still seen, whether the file is replaced or rewritten in place.
+TEST_F(RegistryStoreTest, AKeptFileIsReadAgainAfterAnyChange) {
+    const std::string header = "Windows Registry Editor Version 5.00\n\n[HKEY_A]\n@=";
+    const struct {
+        const char* name;
+        bool inPlace;
+    } cases[] = {{"replaced", false}, {"rewritten in place", true}};
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(m_file.parent_path());
+        WriteText(m_file, header + "\"one\"\n");
+        const RegistryStore store(m_file);
+        ASSERT_EQ(store.ReadValue("HKEY_A", ""), "one") << c.name;
+        const auto written = std::filesystem::last_write_time(m_file);
+
+        if (c.inPlace) {
+            WriteText(m_file, header + "\"two\"\n");
+        } else {
+            WriteText(m_folder / "next.reg", header + "\"two\"\n");
+            std::filesystem::rename(m_folder / "next.reg", m_file);
+        }
+        std::filesystem::last_write_time(m_file, written);
+
+        EXPECT_EQ(store.ReadValue("HKEY_A", ""), "two") << c.name;
+    }
+}
+
+TEST_F(RegistryStoreTest, AMalformedFileFailsOnEveryReadUntilItIsMended) {
+    std::filesystem::create_directories(m_file.parent_path());
+    WriteText(m_file, "Windows Registry Editor Version 5.00\n\n[HKEY_A\n");
+    const RegistryStore store(m_file);
+    for (int read = 0; read < 2; ++read) {
+        try {
+            store.KeyExists("HKEY_A");
+            ADD_FAILURE() << "read a malformed file";
+        } catch (const core::Error& error) {
+            EXPECT_EQ(error.Number(), platform::system::kInvalidFileFormat);
+            EXPECT_NE(error.Description().find(m_file.string() + ", line 3"), std::string::npos)
+                << error.Description();
+        }
+    }
+    WriteText(m_file, "Windows Registry Editor Version 5.00\n\n[HKEY_A]\n");
+    EXPECT_TRUE(store.KeyExists("HKEY_A"));
+}
+
 TEST_F(RegistryStoreTest, KeyExistsAndDeleteKeyCoverSubkeys) {
     RegistryStore store(m_file);
     store.WriteValue("HKEY_CLASSES_ROOT\\CLSID\\{1}\\InprocServer32", "", "one");
