@@ -2,6 +2,12 @@
 
 #include "components/common/ChildPlacement.h"
 #include "components/common/CourseListFile.h"
+#include "components/common/ToolContent.h"
+#include "components/toolmgr/ListenTool.h"
+#include "components/toolmgr/QuizTool.h"
+#include "components/toolmgr/ReadTool.h"
+#include "components/toolmgr/ScoreLog.h"
+#include "components/toolmgr/SpeakTool.h"
 #include "core/AutomationDate.h"
 #include "core/Error.h"
 #include "core/Guard.h"
@@ -55,7 +61,11 @@ void CToolMgr::RunLesson(const std::string& firstToolId) {
     if (first == m_tools.end())
         throw core::Error(core::ErrorNumber::kInvalidProcedureCall,
                           "The teaching tool " + firstToolId + " was not loaded");
-    m_progress.emplace(m_students.FolderOf(m_listener->StudentName()) + "Progress.dat", m_unsaved);
+    m_studentFolder = m_students.FolderOf(m_listener->StudentName());
+    m_progress.emplace(m_studentFolder + "Progress.dat", m_unsaved);
+    const std::filesystem::path lessonFile = m_courseRoot / "lessons" / (LessonIdOf(firstToolId) + ".txt");
+    core::Guard([&] { m_lesson = LessonFile::Read(lessonFile); },
+                [&](const core::Error& error) { m_lessonProblem = error.Description(); });
     // Without the course list the tools show their class names instead of their titles.
     core::Guard([this] { m_courseList = CourseListFile::Read(m_courseRoot / "courselist.txt"); },
                 [](const core::Error&) {});
@@ -103,8 +113,32 @@ void CToolMgr::BackToMenu() {
     m_listener->ShowMainMenu(m_ObjID);
 }
 
+void CToolMgr::ButtonsChanged() {
+    if (m_window)
+        m_window->RefreshStops();
+}
+
+std::optional<int> CToolMgr::QuizDone(int percent) {
+    const std::string& key = m_tools[m_current].Id;
+    const double today = core::AutomationDateFromTimePoint(std::chrono::system_clock::now());
+    std::optional<int> best;
+    core::Guard(
+        [&] {
+            best = ScoreLog(m_studentFolder, key).Record(static_cast<std::int16_t>(percent), today).Best;
+            m_progress->NoteScores(key);
+        },
+        [this](const core::Error& error) {
+            m_listener->ErrorNotify(m_ObjID, error.Number(), error.Description());
+        });
+    return best;
+}
+
 void CToolMgr::ShowCurrentTool() {
-    m_window->ShowPage(PageOf(m_current));
+    // The tool on show goes before the next is made: their controls share names on the one window.
+    m_window->ClearTool();
+    frmLesson::Page page = PageOf(m_current);
+    std::unique_ptr<TeachingTool> tool = MakeTool(m_current, page);
+    m_window->ShowPage(page, std::move(tool));
     m_shownAt = m_clock();
     m_toolRecorded = false;
 }
@@ -120,13 +154,38 @@ frmLesson::Page CToolMgr::PageOf(size_t index) const {
     page.LessonTitle = lessonTitle.empty() ? "Lesson " + LessonIdOf(tool.Id) : lessonTitle;
     page.Tool =
         "Tool " + std::to_string(index + 1) + " of " + std::to_string(m_tools.size()) + ": " + toolTitle;
-    page.Body = "Teaching tool \"" + tool.ClassName + "\", tool " + tool.Id +
-                ".\n\nThe time you spend here is written to your progress file when you leave the tool, and "
-                "the main menu marks the tool as entered. Press Next tool to go on, or Back to menu to "
-                "return to the main menu.";
+    page.Body = "There is nothing to learn in this tool.";
     page.Learner = "Learner: " + m_listener->StudentName();
     page.LastTool = index + 1 >= m_tools.size();
     return page;
+}
+
+std::unique_ptr<TeachingTool> CToolMgr::MakeTool(size_t index, frmLesson::Page& page) {
+    const Tool& tool = m_tools[index];
+    if (!ToolContent::IsToolClass(tool.ClassName)) {
+        page.Body = "This course has no tool of the class \"" + tool.ClassName + "\".";
+        return nullptr;
+    }
+    const LessonFile::Section* section = m_lesson.Find(tool.Id);
+    if (section == nullptr) {
+        page.Body = m_lessonProblem.empty() ? "The lesson's file has nothing for the tool " + tool.Id + "."
+                                            : "The lesson's file cannot be read: " + m_lessonProblem;
+        return nullptr;
+    }
+    std::vector<LessonFile::Problem> problems;
+    ToolContent content = ToolContent::Read(*section, tool.ClassName, problems);
+    if (content.Phrases.empty() && content.Passages.empty() && content.Questions.empty()) {
+        page.Body = "There is nothing to learn in this tool: " + problems.front().Message + ".";
+        return nullptr;
+    }
+    const ToolPlace place{m_ui, m_window->Window(), m_courseRoot, tool.Id, *this};
+    if (tool.ClassName == "Listen")
+        return std::make_unique<ListenTool>(place, std::move(content));
+    if (tool.ClassName == "Read")
+        return std::make_unique<ReadTool>(place, std::move(content));
+    if (tool.ClassName == "Quiz")
+        return std::make_unique<QuizTool>(place, std::move(content));
+    return std::make_unique<SpeakTool>(place, std::move(content));
 }
 
 void CToolMgr::RecordCurrentTool() {

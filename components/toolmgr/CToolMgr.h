@@ -1,7 +1,9 @@
 #pragma once
 
+#include "components/common/LessonFile.h"
 #include "components/common/StudentFolders.h"
 #include "components/toolmgr/ProgressLog.h"
+#include "components/toolmgr/TeachingTool.h"
 #include "components/toolmgr/frmLesson.h"
 #include "host/course/IToolMgr.h"
 
@@ -20,10 +22,13 @@ class Platform;
 namespace components {
 
 // The tool manager of the demo: runs one lesson's tools, one after the other, in a window where the main
-// menu sits. The time spent in each tool goes into the learner's progress file when the learner leaves the
-// tool, so the menu colours it as entered. "Back to menu" asks the host for the menu; the host then closes
-// the lesson, which reports Finished.
-class CToolMgr : public host::IToolMgr, private frmLessonEvents {
+// menu sits. Each tool is made by its class (Listen, Read, Quiz, Speak) from its section of the lesson's
+// file, lessons/<lesson id>.txt of the course folder. The time spent in each tool goes into the learner's
+// progress file when the learner leaves the tool, so the menu colours it as entered; a quiz's score goes
+// into the tool's score file (ScoreLog) and its progress record is marked, so the menu takes the score when
+// it comes back. "Back to menu" asks the host for the menu; the host then closes the lesson, which reports
+// Finished.
+class CToolMgr : public host::IToolMgr, private frmLessonEvents, private TeachingToolEvents {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
@@ -53,15 +58,22 @@ public:
     void ClientResized(float&, float&) override {}
 
     const std::vector<Tool>& Tools() const { return m_tools; }
+    // The lesson window; null before the lesson runs.
+    const frmLesson* Window() const { return m_window.get(); }
     // The index of the tool on show; nothing when no lesson runs.
     std::optional<size_t> CurrentTool() const { return m_running ? std::optional(m_current) : std::nullopt; }
 
 private:
     void NextTool() override;
     void BackToMenu() override;
+    void ButtonsChanged() override;
+    std::optional<int> QuizDone(int percent) override;
 
     void ShowCurrentTool();
     frmLesson::Page PageOf(size_t index) const;
+    // The tool of that index made from the lesson's file; null, with the reason in the page's body, when it
+    // has nothing to teach.
+    std::unique_ptr<TeachingTool> MakeTool(size_t index, frmLesson::Page& page);
     // Adds the time since the tool was shown to its record; a failure is reported to the host, not raised,
     // as it happens inside the learner's click.
     void RecordCurrentTool();
@@ -75,6 +87,9 @@ private:
     std::string m_ObjID;
     std::vector<Tool> m_tools;
     std::vector<std::string> m_courseList;
+    LessonFile m_lesson;
+    std::string m_lessonProblem;
+    std::string m_studentFolder;
     std::unique_ptr<frmLesson> m_window;
     std::optional<ProgressLog> m_progress;
     std::chrono::steady_clock::time_point m_shownAt;

@@ -64,6 +64,13 @@ size_t FindRecord(const std::vector<char>& bytes, const std::string& paddedKey) 
     return 0;
 }
 
+void PutChangedList(std::vector<char>& bytes, const std::vector<std::int16_t>& changed) {
+    for (size_t i = 0; i < ProgressLog::kChangedCount; ++i) {
+        const std::int16_t record = i < changed.size() ? changed[i] : std::int16_t{0};
+        PutLittleEndian(bytes, 2 + 2 * i, static_cast<std::uint16_t>(record), 2);
+    }
+}
+
 size_t AppendRecord(std::vector<char>& bytes, const std::string& paddedKey) {
     const size_t offset = bytes.size();
     bytes.resize(offset + ProgressLog::kRecordLength, '\0');
@@ -102,13 +109,32 @@ bool ProgressLog::Write(const std::vector<UnsavedProgress::Time>& times) {
     bool allStored = true;
     for (const UnsavedProgress::Time& time : times)
         allStored = AddOne(bytes, changed, time) && allStored;
-    for (size_t i = 0; i < kChangedCount; ++i) {
-        const std::int16_t record = i < changed.size() ? changed[i] : std::int16_t{0};
-        PutLittleEndian(bytes, 2 + 2 * i, static_cast<std::uint16_t>(record), 2);
-    }
+    PutChangedList(bytes, changed);
     WriteAll(bytes);
     m_changed = std::move(changed);
     return allStored;
+}
+
+void ProgressLog::NoteScores(std::string_view key) {
+    if (core::EncodeCodePage(key, core::SystemCodePage()).size() > kKeyLength)
+        return;
+    std::vector<char> bytes = ReadRecords();
+    std::vector<std::int16_t> changed = m_changed;
+    const std::string paddedKey = PaddedKey(key);
+    size_t record = FindRecord(bytes, paddedKey);
+    if (record == 0) {
+        if (bytes.size() / kRecordLength + 1 > static_cast<size_t>(std::numeric_limits<std::int16_t>::max()))
+            ThrowFull(m_file);
+        record = AppendRecord(bytes, paddedKey);
+    }
+    const size_t offset = (record - 1) * kRecordLength;
+    bytes[offset + kHasScoresOffset] = 'Y';
+    bytes[offset + kScoresChangedOffset] = 'Y';
+    NoteChanged(changed, static_cast<std::int16_t>(record));
+    PutLittleEndian(bytes, 0, static_cast<std::uint16_t>(record), 2);
+    PutChangedList(bytes, changed);
+    WriteAll(bytes);
+    m_changed = std::move(changed);
 }
 
 bool ProgressLog::AddOne(std::vector<char>& bytes, std::vector<std::int16_t>& changed,

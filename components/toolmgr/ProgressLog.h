@@ -36,6 +36,10 @@ public:
     // cannot be read or written; the file is then as it was and the time is kept unsaved. A file so full that
     // no record can be added throws core::Error 75 too, having stored the times of the records it has.
     void AddTime(std::string_view key, double seconds, double date);
+    // Marks the item's record as having scores that changed (a new record when it has none), so that the
+    // menu takes its score file when it comes back; the record becomes the last and latest changed one.
+    // Throws core::Error 75 when the file cannot be read or written, or has no room for a new record.
+    void NoteScores(std::string_view key);
 
 private:
     // Adds the times to the file in one write; false when some found no room for a new record.

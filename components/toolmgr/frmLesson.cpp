@@ -1,5 +1,6 @@
 #include "components/toolmgr/frmLesson.h"
 
+#include "components/common/LabelStyle.h"
 #include "core/Error.h"
 #include "core/Guard.h"
 
@@ -7,33 +8,9 @@ namespace components {
 
 namespace {
 
-struct LabelStyle {
-    int Left;
-    int Top;
-    int Width;
-    int Height;
-    float Size;
-    bool Bold;
-    platform::Colour Colour;
-};
-
-std::unique_ptr<platform::Label> MakeLabel(platform::Platform& ui, platform::Surface& window,
-                                           std::string name, const LabelStyle& style) {
-    std::unique_ptr<platform::Label> label = ui.CreateLabel(window, std::move(name));
-    label->SetTransparent(true);
-    label->SetAutoSize(false);
-    label->SetWordWrap(true);
-    label->SetFont(platform::Font{.Name = "Arial", .Size = style.Size, .Bold = style.Bold});
-    label->SetForeColor(style.Colour);
-    label->SetLeft(style.Left);
-    label->SetTop(style.Top);
-    label->SetWidth(style.Width);
-    label->SetHeight(style.Height);
-    return label;
-}
-
 constexpr platform::Colour kWhite = platform::RGB(255, 255, 255);
 constexpr platform::Colour kPale = platform::RGB(200, 220, 255);
+constexpr int kButtonsTop = 400;
 
 } // namespace
 
@@ -43,47 +20,74 @@ frmLesson::frmLesson(platform::Platform& ui, platform::FrameWindow& frame,
     // A missing background leaves the window in the system colour; the lesson runs without it.
     core::Guard([&] { m_window->SetPicture(ui.LoadPicture(pictures / "lesson.bmp")); },
                 [](const core::Error&) {});
-    m_lblHeading = MakeLabel(ui, *m_window, "lblHeading", {40, 28, 560, 24, 12, false, kPale});
-    m_lblLessonTitle = MakeLabel(ui, *m_window, "lblLessonTitle", {40, 54, 560, 40, 20, true, kWhite});
-    m_lblTool = MakeLabel(ui, *m_window, "lblTool", {40, 112, 560, 28, 15, true, kWhite});
-    m_lblBody = MakeLabel(ui, *m_window, "lblBody", {40, 150, 560, 230, 12, false, kWhite});
-    m_lblLearner = MakeLabel(ui, *m_window, "lblLearner", {40, 420, 260, 24, 11, false, kPale});
-    m_roseLesson = ui.CreatePictureButton(*m_window, "roseLesson");
-    m_roseLesson->SetLeft(0);
-    m_roseLesson->SetTop(0);
-    m_roseLesson->SetWidth(640);
-    m_roseLesson->SetHeight(480);
-    m_roseLesson->SetPictureFolder(pictures.string());
-    m_roseLesson->SetListener(this);
-    m_roseLesson->BeginButtonSet("Lesson");
-    std::string next = "109,next.bmp,320,410";
-    m_roseLesson->AddButton(kNextTool, next);
-    std::string back = "109,back.bmp,475,410";
-    m_roseLesson->AddButton(kBackToMenu, back);
-    m_roseLesson->ButtonSetDone();
-    m_roseLesson->EndButtonSet("Lesson");
+    m_lblHeading = LabelStyle{40, 28, 560, 24, 12, false, kPale}.Make(ui, *m_window, "lblHeading");
+    m_lblLessonTitle = LabelStyle{40, 54, 560, 40, 20, true, kWhite}.Make(ui, *m_window, "lblLessonTitle");
+    m_lblTool = LabelStyle{40, 108, 560, 28, 15, true, kWhite}.Make(ui, *m_window, "lblTool");
+    m_lblBody = LabelStyle{50, 150, 540, 230, 12, false, kWhite}.Make(ui, *m_window, "lblBody");
+    m_lblLearner = LabelStyle{40, 418, 260, 20, 11, false, kPale}.Make(ui, *m_window, "lblLearner");
+    m_lblKeys = LabelStyle{40, 440, 280, 34, 8, false, kPale}.Make(ui, *m_window, "lblKeys");
+    m_lblKeys->SetCaption("Tab or arrows: mark a button. Enter: press it. Esc: back to the menu.");
+    m_roseLesson = std::make_unique<ButtonPanel>(
+        ui, *m_window, "roseLesson", pictures, ButtonPanel::Place{300, kButtonsTop, 340, 80},
+        std::vector<ButtonPanel::Button>{{kNextTool, "next.bmp", 0, 10, 150, 40},
+                                         {kBackToMenu, "back.bmp", 172, 10, 150, 40}},
+        [this](const std::string& button) { Press(button); });
+    m_ring = std::make_unique<ButtonRing>(ui, *m_window);
+    m_window->SetListener(this);
 }
 
 frmLesson::~frmLesson() {
-    m_roseLesson->SetListener(nullptr);
+    m_window->SetListener(nullptr);
 }
 
-void frmLesson::ShowPage(const Page& page) {
+void frmLesson::ClearTool() {
+    m_tool.reset();
+}
+
+void frmLesson::ShowPage(const Page& page, std::unique_ptr<TeachingTool> tool) {
+    m_tool = std::move(tool);
     m_lblHeading->SetCaption(page.Heading);
     m_lblLessonTitle->SetCaption(page.LessonTitle);
     m_lblTool->SetCaption(page.Tool);
-    m_lblBody->SetCaption(page.Body);
+    m_lblBody->SetCaption(m_tool ? "" : page.Body);
     m_lblLearner->SetCaption(page.Learner);
-    constexpr std::int16_t kOn = 0;
-    constexpr std::int16_t kOffShown = 1;
-    m_roseLesson->SetButtonState(kNextTool, page.LastTool ? kOffShown : kOn, true);
+    m_roseLesson->SetOn(kNextTool, !page.LastTool);
+    m_ring->SetStops({});
+    RefreshStops();
 }
 
-void frmLesson::OnButtonClick(const std::string& name, const std::string&) {
-    if (name == kNextTool)
+void frmLesson::RefreshStops() {
+    std::vector<ButtonRing::Stop> stops = m_tool ? m_tool->Stops() : std::vector<ButtonRing::Stop>{};
+    for (const ButtonRing::Stop& stop : m_roseLesson->Stops())
+        stops.push_back(stop);
+    m_ring->SetStops(std::move(stops));
+}
+
+void frmLesson::Press(const std::string& button) {
+    // Both handlers may close the lesson and release this window: nothing may follow them.
+    if (button == kNextTool)
         m_listener.NextTool();
-    else if (name == kBackToMenu)
+    else if (button == kBackToMenu)
         m_listener.BackToMenu();
+}
+
+void frmLesson::OnKeyDown(int& keyCode, int shift) {
+    if (keyCode == ButtonRing::kEscape) {
+        keyCode = 0;
+        m_listener.BackToMenu();
+        return;
+    }
+    if (m_tool && shift == 0 && m_tool->TakeKey(keyCode)) {
+        keyCode = 0;
+        return;
+    }
+    const std::optional<std::string> pressed = m_ring->OnKey(keyCode, shift);
+    if (!pressed)
+        return;
+    if (*pressed == kNextTool || *pressed == kBackToMenu)
+        Press(*pressed);
+    else if (m_tool)
+        m_tool->Press(*pressed);
 }
 
 } // namespace components

@@ -178,6 +178,29 @@ void DemoPictures::WriteComponents() const {
     BmpFile::Write(Button(150, 40, "NEXT TOOL", 2, kBlue, kDarkBlue), folder / "next.bmp");
     BmpFile::Write(Button(150, 40, "BACK TO MENU", 2, kRed, kDarkRed), folder / "back.bmp");
 
+    // The teaching tools' buttons.
+    struct Named {
+        const char* File;
+        const char* Text;
+        int Width;
+    };
+    constexpr std::array<Named, 10> kToolButtons{{{"replay.bmp", "REPLAY", 100},
+                                                  {"meaning.bmp", "MEANING", 100},
+                                                  {"nextphrase.bmp", "NEXT", 100},
+                                                  {"model.bmp", "MODEL", 100},
+                                                  {"sayit.bmp", "SAY IT", 100},
+                                                  {"translation.bmp", "TRANSLATION", 140},
+                                                  {"nextquestion.bmp", "NEXT QUESTION", 150},
+                                                  {"undo.bmp", "UNDO", 100},
+                                                  {"tryagain.bmp", "TRY AGAIN", 150},
+                                                  {"add.bmp", "NEW LEARNER", 150}}};
+    for (const Named& button : kToolButtons)
+        BmpFile::Write(Button(button.Width, 34, button.Text, button.Width < 120 ? 2 : 1, kBlue, kDarkBlue),
+                       folder / button.File);
+    for (int key = 1; key <= 6; ++key)
+        BmpFile::Write(Button(36, 24, std::to_string(key), 2, kGreen, kDarkGreen),
+                       folder / ("key" + std::to_string(key) + ".bmp"));
+
     Canvas resource(420, 300, kCream);
     resource.Gradient(0, 0, 420, 44, kGold, kCream);
     resource.Frame(0, 0, 420, 300, 2, kNavy);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "components/common/ButtonRing.h"
+#include "platform/Platform.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace components {
+
+// What a teaching tool tells the lesson it runs in.
+class TeachingToolEvents {
+public:
+    // The tool's buttons changed: the keyboard's stops are taken anew.
+    virtual void ButtonsChanged() = 0;
+    // A quiz ended with that score in percent; answers the best score the learner's records keep, nothing
+    // when it could not be kept.
+    virtual std::optional<int> QuizDone(int percent) = 0;
+
+protected:
+    ~TeachingToolEvents() = default;
+};
+
+// Where a tool draws: the lesson window's area between the lesson's title and its own buttons, pixels 30 to
+// 610 across and 140 to 395 down.
+struct ToolPlace {
+    platform::Platform& Ui;
+    platform::Surface& Window;
+    // The course folder: "pictures", "sounds" and the components' button pictures in "components".
+    std::filesystem::path Course;
+    std::string ToolId;
+    TeachingToolEvents& Events;
+};
+
+// One teaching tool of a lesson, on show in the lesson window; it goes when the learner moves to the next.
+class TeachingTool {
+public:
+    virtual ~TeachingTool() = default;
+    // The tool's buttons that are on, in the keyboard's order.
+    virtual std::vector<ButtonRing::Stop> Stops() const = 0;
+    // A button pressed by a click or by Enter.
+    virtual void Press(const std::string& button) = 0;
+    // A key that the tool answers itself (a digit for an answer); true when it took it.
+    virtual bool TakeKey(int keyCode) {
+        static_cast<void>(keyCode);
+        return false;
+    }
+};
+
+} // namespace components
