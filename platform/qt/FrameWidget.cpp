@@ -52,14 +52,12 @@ void FrameWidget::SetCaptionBar(bool on) {
     ApplyWindowFlags();
 }
 
+// The switch sets the flag a Windows build turns into the missing border; the size is not locked: a window
+// manager offers no maximise for a window whose least and largest sizes are the same, and the program puts a
+// normal window back to its own size after any change anyway.
 void FrameWidget::SetSizingBorder(bool on) {
     m_sizingBorder = on;
     ApplyWindowFlags();
-    if (!on && State() == WindowState::Normal) {
-        setFixedSize(size());
-        return;
-    }
-    ReleaseSizeLock();
 }
 
 void FrameWidget::SetClientEdge(bool on) {
@@ -68,9 +66,6 @@ void FrameWidget::SetClientEdge(bool on) {
 }
 
 void FrameWidget::SetState(WindowState state) {
-    // A size lock would keep the window manager from maximising or restoring; the next size the program
-    // sets lays it again.
-    ReleaseSizeLock();
     Qt::WindowStates states =
         windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     if (state == WindowState::Maximised) {
@@ -103,13 +98,7 @@ QSize FrameWidget::OuterSize() const {
 
 void FrameWidget::SetOuterSize(QSize size) {
     const QSize frame = frameGeometry().size() - this->size();
-    const QSize inner = (size - frame).expandedTo(QSize(0, 0));
-    // Without a sizing border the learner cannot resize a normal window: window managers honour a fixed size.
-    if (!m_sizingBorder && State() == WindowState::Normal) {
-        setFixedSize(inner);
-        return;
-    }
-    resize(inner);
+    resize((size - frame).expandedTo(QSize(0, 0)));
 }
 
 void FrameWidget::RemoveSurface(const Surface* surface) {
@@ -134,8 +123,6 @@ void FrameWidget::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    if (State() != WindowState::Normal)
-        ReleaseSizeLock();
     NotifyResize();
 }
 
@@ -156,11 +143,6 @@ void FrameWidget::ApplyWindowFlags() {
     setWindowState(states);
     if (shown)
         show();
-}
-
-void FrameWidget::ReleaseSizeLock() {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void FrameWidget::NotifyResize() {

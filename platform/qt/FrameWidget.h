@@ -49,7 +49,6 @@ protected:
 
 private:
     void ApplyWindowFlags();
-    void ReleaseSizeLock();
     void NotifyResize();
 
     FrameWindowEvents* m_listener = nullptr;

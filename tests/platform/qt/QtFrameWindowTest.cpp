@@ -156,19 +156,23 @@ TEST_F(QtFrameWindowTest, SwitchingTheCaptionOffKeepsTheWindowShownInItsState) {
     EXPECT_EQ(frame->GetWindowState(), WindowState::Maximised);
 }
 
-TEST_F(QtFrameWindowTest, WithoutSizingBorderTheNormalWindowHasAFixedSize) {
+// A window manager offers no maximise for a window whose least and largest sizes are the same: after the
+// learner restored the maximised window, the program sizes it, and it must stay one that can be maximised.
+TEST_F(QtFrameWindowTest, WithoutSizingBorderTheRestoredWindowCanBeMaximisedAgain) {
     ShowAndWait();
+    frame->SetWindowState(WindowState::Maximised);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->GetWindowState() == WindowState::Maximised; }));
     frame->SetSizingBorder(false);
-    frame->SetWidth(9000);
-    QTest::qWait(20);
 
-    EXPECT_EQ(Widget()->minimumSize(), Widget()->maximumSize());
+    Widget()->setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->GetWindowState() == WindowState::Normal; }));
+    frame->SetWidth(9000);
+
+    EXPECT_NE(Widget()->minimumSize(), Widget()->maximumSize());
+    QTest::qWait(20);
     EXPECT_FLOAT_EQ(frame->Width(), 9000);
     EXPECT_TRUE(Widget()->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
     EXPECT_TRUE(frame->Visible());
-
-    frame->SetWindowState(WindowState::Maximised);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->GetWindowState() == WindowState::Maximised; }));
     EXPECT_NE(Widget()->minimumSize(), Widget()->maximumSize());
 }
 
