@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "host/startup/CheckLibraryBinding.h"
+#include "host/startup/RunSystemCheck.h"
 #include "host/startup/modMain.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/RegistryStore.h"
@@ -72,6 +73,17 @@ std::string RegistryLine() {
     }
 }
 
+std::string SharedFolderLine(const platform::system::InstallLayout& layout) {
+    try {
+        const auto registry = platform::system::RegistryStore::Default();
+        if (!registry.KeyExists(kSharedKey))
+            return layout.ProgramFolder().string() + " (the program's folder: the registry names none)";
+        return registry.ReadValue(kSharedKey, kSharedValue).value_or("") + " (from the registry)";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
 } // namespace
 
 bool CommandLineHelp::Asked(const std::vector<std::string_view>& arguments) {
@@ -92,7 +104,8 @@ std::string CommandLineHelp::Text(const platform::system::InstallLayout& layout)
     text += "  check library  " +
             ExistingOrNot(layout.Find(CheckLibraryBinding::kFileName, layout.LibraryFolder())) + "\n";
     text += "  registry       " + RegistryLine() + "\n";
-    text += "  components     the registry's shared folder, else beside the program, else " +
+    text += "  shared folder  " + SharedFolderLine(layout) + "\n";
+    text += "  components     the shared folder, else beside the program, else " +
             layout.ComponentsFolder().string() + "\n";
     text += "  course         " + CourseLine(layout) + "\n";
     return text;

@@ -16,9 +16,6 @@
 namespace host {
 namespace {
 
-constexpr std::string_view kSharedKey = "HKEY_LOCAL_MACHINE\\software\\orvane\\ovshared";
-constexpr std::string_view kSharedValue = "sharedpath";
-
 // The library takes single-byte text in the system code page.
 std::string ToLibraryText(std::string_view utf8) {
     return core::EncodeCodePage(utf8, core::SystemCodePage());

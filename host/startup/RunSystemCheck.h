@@ -3,12 +3,17 @@
 #include "platform/system/RegistryStore.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace platform {
 class Platform;
 }
 
 namespace host {
+
+// Where the registry keeps the folder of the maker's shared components.
+inline constexpr std::string_view kSharedKey = "HKEY_LOCAL_MACHINE\\software\\orvane\\ovshared";
+inline constexpr std::string_view kSharedValue = "sharedpath";
 
 // Where the system check takes the check library and the shared-components folder from. The program uses
 // its own folder and the default registry store; tests give theirs.
