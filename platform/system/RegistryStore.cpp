@@ -60,6 +60,13 @@ std::filesystem::path DataFolder() {
     return HomeFolder() / ".local" / "share";
 }
 
+std::filesystem::path SystemFile() {
+    if (const char* file = std::getenv("COURSEHOST_SYSTEM_REGISTRY"); file != nullptr && *file != '\0') {
+        return file;
+    }
+    return "/etc/coursehost/registry.reg";
+}
+
 void LockWaiting(const FileDescriptor& lock, int operation, const std::filesystem::path& file) {
     while (flock(lock.Get(), operation) != 0) {
         if (errno != EINTR) {
@@ -149,20 +156,28 @@ private:
 
 RegistryStore::RegistryStore(std::filesystem::path file) : m_file(std::move(file)) {}
 
+RegistryStore::RegistryStore(std::filesystem::path file, const std::filesystem::path& systemFile)
+    : m_file(std::move(file)), m_system(std::make_shared<const RegistryStore>(systemFile)) {}
+
 RegistryStore RegistryStore::Default() {
     if (const char* file = std::getenv("COURSEHOST_REGISTRY"); file != nullptr && *file != '\0') {
         return RegistryStore(file);
     }
-    return RegistryStore(DataFolder() / "coursehost" / "registry.reg");
+    return RegistryStore(DataFolder() / "coursehost" / "registry.reg", SystemFile());
 }
 
 std::optional<std::string> RegistryStore::ReadValue(std::string_view keyPath,
                                                     std::string_view valueName) const {
+    if (m_system) {
+        if (auto value = m_system->ReadValue(keyPath, valueName)) {
+            return value;
+        }
+    }
     return Load()->Value(keyPath, valueName);
 }
 
 bool RegistryStore::KeyExists(std::string_view keyPath) const {
-    return Load()->HasKey(keyPath);
+    return (m_system && m_system->KeyExists(keyPath)) || Load()->HasKey(keyPath);
 }
 
 void RegistryStore::WriteValue(std::string_view keyPath, std::string_view valueName, std::string_view value) {

@@ -21,12 +21,17 @@ namespace platform::system {
 // it, so even a reader that could not take the lock never sees half a file.
 // A missing file is an empty registry. A malformed file throws core::Error 321 naming the file and line;
 // a file that cannot be read or written throws core::Error 75.
+//
+// A store may lie over a system-wide one, which the installation writes and users only read: reads look
+// there first, so what the administrator set holds for everyone; writes and deletions touch the own file.
 class RegistryStore {
 public:
     explicit RegistryStore(std::filesystem::path file);
+    RegistryStore(std::filesystem::path file, const std::filesystem::path& systemFile);
 
-    // $COURSEHOST_REGISTRY, else $XDG_DATA_HOME/coursehost/registry.reg, else
-    // ~/.local/share/coursehost/registry.reg.
+    // $COURSEHOST_REGISTRY alone when it is set. Otherwise $XDG_DATA_HOME/coursehost/registry.reg (else
+    // ~/.local/share/coursehost/registry.reg) over the system-wide store /etc/coursehost/registry.reg, or
+    // the file $COURSEHOST_SYSTEM_REGISTRY names.
     static RegistryStore Default();
 
     const std::filesystem::path& File() const { return m_file; }
@@ -48,6 +53,7 @@ private:
     void Write(RegistryDocument document) const;
 
     std::filesystem::path m_file;
+    std::shared_ptr<const RegistryStore> m_system;
 };
 
 } // namespace platform::system

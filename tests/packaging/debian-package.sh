@@ -59,6 +59,22 @@ for size in 16 32 48 256; do
     [ "$(convert "$file" -format '%w %h' info:)" = "$size $size" ] || fail "icon $file is not $size x $size"
 done
 
+# The installation's script writes the system-wide store, which the packaged program reads; purging removes it.
+control=$work/control
+dpkg-deb -e "$package" "$control"
+root=$work/root
+DPKG_ROOT=$root "$control/postinst" configure
+store=$root/etc/coursehost/registry.reg
+help=$(env -u COURSEHOST_REGISTRY -u DISPLAY COURSEHOST_SYSTEM_REGISTRY="$store" XDG_DATA_HOME="$work/data" \
+    "$tree/usr/bin/coursehost" --help)
+grep -q "shared folder  /usr/lib/$multiarch/coursehost/components (from the registry)" <<<"$help" ||
+    fail "the program does not read the store the installation wrote: $help"
+echo "kept" >>"$store"
+DPKG_ROOT=$root "$control/postinst" configure
+grep -q '^kept$' "$store" || fail "a second configuration overwrote the administrator's store"
+DPKG_ROOT=$root "$control/postrm" purge
+[ ! -e "$root/etc/coursehost" ] || fail "purging left $root/etc/coursehost"
+
 lintian --no-tag-display-limit "$package" >"$work/lintian.txt" 2>&1 || true
 cat "$work/lintian.txt"
 ! grep -q '^E: ' "$work/lintian.txt" || fail "lintian reports errors"

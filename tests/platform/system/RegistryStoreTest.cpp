@@ -239,6 +239,43 @@ TEST_F(RegistryStoreTest, TheFileKeepsItsPermissionsWhenReplaced) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+// The system-wide store below the user's: the administrator's values hold, the user writes only the own file.
+TEST_F(RegistryStoreTest, TheSystemStoreIsReadFirstAndNeverWritten) {
+    constexpr std::string_view kShared = "HKEY_LOCAL_MACHINE\\software\\orvane\\ovshared";
+    const auto systemFile = m_folder / "etc" / "registry.reg";
+    RegistryStore(systemFile).WriteValue(kShared, "sharedpath", "/usr/lib/shared");
+    const std::string systemText = ReadText(systemFile);
+    RegistryStore layered(m_file, systemFile);
+
+    layered.WriteValue(kShared, "sharedpath", "/home/u/shared");
+    layered.WriteValue(kKey, "", "/home/u/c.so");
+    EXPECT_EQ(layered.ReadValue(kShared, "sharedpath"), "/usr/lib/shared");
+    EXPECT_EQ(layered.ReadValue(kKey, ""), "/home/u/c.so") << "what the system store lacks";
+    EXPECT_TRUE(layered.KeyExists("HKEY_LOCAL_MACHINE\\software\\orvane"));
+    layered.DeleteKey(kShared);
+    EXPECT_EQ(layered.ReadValue(kShared, "sharedpath"), "/usr/lib/shared");
+    EXPECT_EQ(ReadText(systemFile), systemText);
+    EXPECT_EQ(RegistryStore(m_file).ReadValue(kShared, "sharedpath"), std::nullopt);
+
+    // A machine without the system store has the user's alone.
+    const RegistryStore alone(m_file, m_folder / "nowhere" / "registry.reg");
+    EXPECT_EQ(alone.ReadValue(kKey, ""), "/home/u/c.so");
+    EXPECT_FALSE(alone.KeyExists(kShared));
+}
+
+TEST_F(RegistryStoreTest, TheDefaultStoreLiesOverTheSystemStoreUnlessOneFileIsNamed) {
+    const auto systemFile = m_folder / "etc" / "registry.reg";
+    RegistryStore(systemFile).WriteValue(kKey, "", "/usr/lib/c.so");
+    const EnvironmentVariable system("COURSEHOST_SYSTEM_REGISTRY", systemFile.string());
+    const EnvironmentVariable dataHome("XDG_DATA_HOME", (m_folder / "data").string());
+    {
+        const EnvironmentVariable registry("COURSEHOST_REGISTRY", std::nullopt);
+        EXPECT_EQ(RegistryStore::Default().ReadValue(kKey, ""), "/usr/lib/c.so");
+    }
+    const EnvironmentVariable registry("COURSEHOST_REGISTRY", m_file.string());
+    EXPECT_EQ(RegistryStore::Default().ReadValue(kKey, ""), std::nullopt);
+}
+
 struct DefaultCase {
     const char* name;
     std::optional<std::string> registry;
