@@ -6,7 +6,9 @@
 #include "checklib/FileProbe.h"
 #include "checklib/ItemLocator.h"
 #include "checklib/OVChkSys.h"
+#include "core/Error.h"
 #include "platform/system/FileSystem.h"
+#include "platform/system/RegistryStore.h"
 
 #include <algorithm>
 #include <array>
@@ -39,8 +41,21 @@ int InstallDiagnosis::Run(std::ostream& out) {
             allPassed = allPassed && rows.back().code == "CHK_OK";
         }
     }
+    ReportRegistry(out);
     Print(out, rows);
     return allPassed ? 0 : 1;
+}
+
+// The library reads a registry store it cannot read as one without the component; the store's own error
+// says why.
+void InstallDiagnosis::ReportRegistry(std::ostream& out) {
+    const auto store = platform::system::RegistryStore::Default();
+    try {
+        store.KeyExists("HKEY_CLASSES_ROOT");
+    } catch (const core::Error& error) {
+        out << "registry store " << store.File().string() << " cannot be read: " << error.Description()
+            << "\n";
+    }
 }
 
 bool InstallDiagnosis::LoadScript(std::ostream& out) {

@@ -38,6 +38,7 @@ private:
     static std::string RawLine(int32_t section, int32_t item, int32_t line);
     static std::string CodeName(int32_t code);
     static int32_t LastCode();
+    static void ReportRegistry(std::ostream& out);
     static void Print(std::ostream& out, const std::vector<Row>& rows);
 
     OvchkOptions m_options;

@@ -43,8 +43,13 @@ std::string SharedFolder(const SystemCheckSources& sources) {
             return PathToLibraryText(sources.programFolder);
         }
         return ToLibraryText(sources.registry.ReadValue(kSharedKey, kSharedValue).value_or(""));
-    } catch (const core::Error&) {
-        // A registry file that cannot be read is a key that cannot be opened.
+    } catch (const core::Error& error) {
+        // A registry file that cannot be read is a key that cannot be opened; the check library then reads
+        // it as holding no component either, so this is where its cause is told.
+        if (sources.errorOutput != nullptr) {
+            *sources.errorOutput << "coursehost: the registry store cannot be read: " << error.Description()
+                                 << "\n";
+        }
         return PathToLibraryText(sources.programFolder);
     }
 }

@@ -3,6 +3,8 @@
 #include "platform/system/RegistryStore.h"
 
 #include <filesystem>
+#include <iostream>
+#include <ostream>
 #include <string_view>
 
 namespace platform {
@@ -21,6 +23,9 @@ struct SystemCheckSources {
     // Holds the check library (or its tree does); also the shared folder when the registry has no key for it.
     std::filesystem::path programFolder;
     platform::system::RegistryStore registry;
+    // Where a registry store that cannot be read is reported, for whoever looks after the installation: the
+    // learner's message stays the check's own.
+    std::ostream* errorOutput = &std::cerr;
 };
 
 // Loads the check script into the check library, tells it the shared folder as the variable "shared" and the

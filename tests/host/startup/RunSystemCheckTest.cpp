@@ -3,13 +3,16 @@
 #include "checklib/OVChkSys.h"
 #include "platform/fake/FakePlatform.h"
 #include "platform/system/DynamicLibrary.h"
+#include "platform/system/RegistryDocument.h"
 #include "platform/system/RegistryStore.h"
 #include "tests/checklib/plugins/TestPluginClass.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +193,37 @@ TEST_F(FakeLibraryCheckTest, TakesTheSharedFolderFromTheRegistry) {
     WriteFile(Registry(), "not a registry file\n");
     EXPECT_EQ(sharedCall(), "SetPathVar(shared," + program.string() + ")") << "unreadable registry";
     EXPECT_TRUE(ui.MessageBoxes().empty());
+}
+
+TEST_F(FakeLibraryCheckTest, ARegistryThatCannotBeReadIsReportedOnTheErrorOutputWithItsCause) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string cause;
+    } cases[] = {
+        {"malformed", [](const auto& file) { WriteFile(file, "not a registry file\n"); }, ", line 1"},
+        {"folder", [](const auto& file) { std::filesystem::create_directories(file); }, "a folder"},
+        {"beyond the limit",
+         [](const auto& file) {
+             WriteFile(file, "Windows Registry Editor Version 5.00\n");
+             std::filesystem::resize_file(file, 2 * platform::system::RegistryDocument::kMaxTextBytes);
+         },
+         "is larger than"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(Registry());
+        c.make(Registry());
+        std::ostringstream errors;
+        SystemCheckSources sources{kBin / "fake-check", platform::system::RegistryStore(Registry()), &errors};
+        Answer(1, 1, CHK_NOT_REGISTERED, 0, 0, "InfoRequest.so");
+
+        RunSystemCheck(ui, m_folder / "ZVsys.chk", false, false, sources);
+
+        EXPECT_EQ(errors.str().rfind("coursehost: the registry store cannot be read: ", 0), 0u)
+            << errors.str();
+        EXPECT_NE(errors.str().find(Registry().string()), std::string::npos) << errors.str();
+        EXPECT_NE(errors.str().find(c.cause), std::string::npos) << c.name << ": " << errors.str();
+    }
 }
 
 TEST_F(FakeLibraryCheckTest, ALibraryThatCannotBeLoadedLetsTheLearnerLeaveOrGoOn) {
