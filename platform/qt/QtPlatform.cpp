@@ -1,6 +1,6 @@
 // Checklist:
 // - owns the QApplication unless one exists already (integer scale factors, so 640 x 480 surfaces and their
-//   pictures stay sharp on high-DPI screens)
+//   pictures stay sharp on high-DPI screens; raster widgets only, so no OpenGL stack is loaded)
 // - creates frame windows, surfaces, labels, trees, picture buttons, video controls, recognisers, timers
 // - LoadPicture (PictureLoader: BMP, PNG, JPEG, GIF, ICO, CUR and PCX)
 // - MessageBox: the asked buttons and icon, the clicked button as the answer
@@ -128,6 +128,9 @@ QtPlatform::QtPlatform(int& argc, char** argv) {
     // Whole scale factors keep every pixel of a 640 x 480 surface the same size on the screen.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    // Raster widgets only: nothing here draws with OpenGL, and a movie's frames are then converted on the
+    // processor instead of loading a (software) OpenGL stack that would stay for the program's life.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     m_application = std::make_unique<GuardedApplication>(argc, argv);
     // The frame ends the event loop itself when it closes; hiding windows must not.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -16,7 +16,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoSink>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -79,7 +79,7 @@ QtVideoControl::QtVideoControl(QWidget& surface, std::string name)
     if (m_player) {
         // The player owns its audio output, so the sound goes with it.
         m_player->setAudioOutput(std::make_unique<QAudioOutput>(m_player.get()).release());
-        m_player->setVideoOutput(m_widget->Picture());
+        m_player->setVideoOutput(m_widget->Sink());
         ConnectPlayer();
     }
     m_widget->show();
@@ -90,8 +90,11 @@ QtVideoControl::~QtVideoControl() {
     m_playing = false;
     if (m_widget)
         m_widget->SetListener(nullptr);
-    if (m_player)
+    if (m_player) {
         m_player->stop();
+        // The player goes later than the widget may: it must not send frames to a sink that has gone.
+        m_player->setVideoOutput(nullptr);
+    }
 }
 
 void QtVideoControl::ConnectPlayer() {
@@ -184,6 +187,8 @@ void QtVideoControl::CloseMovie() {
         return;
     m_player->stop();
     m_player->setSource(QUrl());
+    if (m_widget)
+        m_widget->ClearFrame();
 }
 
 void QtVideoControl::Finish() {

@@ -1,13 +1,14 @@
 // Checklist:
-// - the control's black rectangle; the movie's picture (Qt Multimedia's video widget) fills it when a media
-//   backend exists, for without one Qt refuses to create video widgets at all
+// - the control's black rectangle; the movie's picture fills it, its shape kept, when a media backend exists:
+//   the frames come through a video sink and are painted by this plain widget, so no OpenGL surface is made
 // - a left click (press and release on the rectangle) reported as VideoClick
 
 #include "platform/qt/VideoWidget.h"
 
 #include <QMouseEvent>
-#include <QVBoxLayout>
-#include <QVideoWidget>
+#include <QPainter>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <memory>
 
 namespace platform::qt {
@@ -19,14 +20,39 @@ VideoWidget::VideoWidget(QWidget* surface, bool withPicture) : QWidget(surface) 
     setAutoFillBackground(true);
     if (!withPicture)
         return;
-    auto layout = std::make_unique<QVBoxLayout>(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto picture = std::make_unique<QVideoWidget>();
-    // The picture passes clicks on to this widget.
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_picture = picture.get();
-    layout->addWidget(picture.release());
-    layout.release();
+    m_sink = std::make_unique<QVideoSink>(this).release();
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoWidget::ShowFrame);
+}
+
+// The sink, a child, outlives this class's part of the widget: a frame it announces on its way out must not
+// reach a widget that is no longer one.
+VideoWidget::~VideoWidget() {
+    if (m_sink)
+        m_sink->disconnect(this);
+}
+
+void VideoWidget::ClearFrame() {
+    m_frame = QImage();
+    update();
+}
+
+// With raster widgets (QtPlatform asks for them) the frame is converted on the processor, not through an
+// OpenGL context.
+void VideoWidget::ShowFrame(const QVideoFrame& frame) {
+    m_frame = frame.isValid() ? frame.toImage() : QImage();
+    update();
+}
+
+void VideoWidget::paintEvent(QPaintEvent*) {
+    if (m_frame.isNull())
+        return;
+    QSize size = m_frame.size();
+    size.scale(this->size(), Qt::KeepAspectRatio);
+    QRect target(QPoint(), size);
+    target.moveCenter(rect().center());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_frame);
 }
 
 void VideoWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,15 +1,17 @@
 #pragma once
 
 // Checklist:
-// - the control's black rectangle; the movie's picture (Qt Multimedia's video widget) fills it when a media
-//   backend exists, for without one Qt refuses to create video widgets at all
+// - the control's black rectangle; the movie's picture fills it, its shape kept, when a media backend exists:
+//   the frames come through a video sink and are painted by this plain widget, so no OpenGL surface is made
 // - a left click (press and release on the rectangle) reported as VideoClick
 
 #include "platform/VideoControl.h"
 
+#include <QImage>
 #include <QWidget>
 
-class QVideoWidget;
+class QVideoFrame;
+class QVideoSink;
 
 namespace platform::qt {
 
@@ -18,18 +20,26 @@ class VideoWidget : public QWidget {
 
 public:
     VideoWidget(QWidget* surface, bool withPicture);
+    ~VideoWidget() override;
 
     void SetListener(VideoEvents* listener) { m_listener = listener; }
-    // Null without a media backend.
-    QVideoWidget* Picture() const { return m_picture; }
+    // Where the player sends its frames; null without a media backend.
+    QVideoSink* Sink() const { return m_sink; }
+    // The frame shown; null when there is none.
+    const QImage& Frame() const { return m_frame; }
+    void ClearFrame();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void ShowFrame(const QVideoFrame& frame);
+
     VideoEvents* m_listener = nullptr;
-    QVideoWidget* m_picture = nullptr;
+    QVideoSink* m_sink = nullptr;
+    QImage m_frame;
     bool m_pressed = false;
 };
 

@@ -3,7 +3,9 @@
 # system check registers the components on this fresh registry, the opening is skipped with a click, the
 # learner picks a student, a unit and a lesson, goes through the lesson's tools and back to the menu, opens
 # and closes Help, and leaves with the exit button. Screens are told apart by the colours of the demo's own
-# pictures. The menu as it stands after the lesson is kept as <work>/demo-menu.png.
+# pictures. The menu as it stands after the lesson is kept as <work>/demo-menu.png. With
+# COURSEHOST_E2E_WATCH_OPENING=1 the opening plays to its end instead, its picture checked on the way. At the
+# main menu the program's resident memory and threads are reported (not judged).
 #
 #     demo-course.sh <coursehost> <work folder>
 set -euo pipefail
@@ -97,6 +99,14 @@ menu_shown() { has_colour 100 420 250 244 226 && has_colour 10 300 16 28 66; }
 lesson_shown() { has_colour 10 50 21 78 52; }
 help_shown() { has_colour 200 153 233 195 75; }
 help_closed() { ! help_shown; }
+# The middle of the opening's video area, black until the movie's frames are painted there.
+movie_shown() { ! has_colour 320 200 0 0 0; }
+
+report_resources() {
+    local status=/proc/$host_pid/status
+    echo "at the main menu $1: $(awk '/^VmRSS:/ {print int($2 / 1024)}' "$status") MB resident," \
+        "$(awk '/^Threads:/ {print $2}' "$status") threads"
+}
 
 step "start"
 "$program" >"$log" 2>&1 &
@@ -105,7 +115,6 @@ wait_for 60 "main window" window_shown
 window=$(xdotool search --name '^Zarvent$' | head -1)
 xdotool windowmove "$window" 0 0 windowsize "$window" $screen_width $screen_height
 
-step "skip the opening"
 skip_until_students() {
     student_choice_shown && return 0
     # The opening's video area; nothing of the student choice lies there.
@@ -113,7 +122,17 @@ skip_until_students() {
     sleep 0.5
     student_choice_shown
 }
-wait_for 60 "student choice" skip_until_students
+if [ "${COURSEHOST_E2E_WATCH_OPENING:-}" = 1 ]; then
+    step "watch the opening"
+    wait_for 60 "opening movie" movie_shown
+    import -window root "$work/opening.png"
+    wait_for 60 "student choice" student_choice_shown
+    opening="after the whole opening"
+else
+    step "skip the opening"
+    wait_for 60 "student choice" skip_until_students
+    opening="after the opening was skipped"
+fi
 grep -q 'InprocServer32' "$COURSEHOST_REGISTRY" || fail "the system check registered no component"
 for component in InfoRequest StudentRec StudentRecLan ToolMgr ResourceMgr; do
     grep -q "$component.so" "$COURSEHOST_REGISTRY" || fail "$component is not registered"
@@ -123,6 +142,8 @@ step "choose the first student"
 click 115 145
 wait_for 30 "main menu" menu_shown
 import -window root "$work/menu-start.png"
+sleep 2
+report_resources "$opening"
 
 step "open unit 1 and its first lesson"
 click 90 160

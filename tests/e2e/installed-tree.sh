@@ -43,7 +43,7 @@ course)
     prefix=$(realpath "$2")
     work=$(realpath -m "$3")
     unset COURSEHOST_COURSE
-    "$here/demo-course.sh" "$prefix/bin/coursehost" "$work"
+    COURSEHOST_E2E_WATCH_OPENING=1 "$here/demo-course.sh" "$prefix/bin/coursehost" "$work"
     # The components registered themselves from the installed tree, not from the build.
     for component in InfoRequest StudentRec StudentRecLan ToolMgr ResourceMgr; do
         grep -q "^@=\"$prefix/.*/coursehost/components/$component.so\"" "$work/registry.reg" ||

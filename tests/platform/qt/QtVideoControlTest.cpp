@@ -7,7 +7,6 @@
 
 #include <QTest>
 #include <QVideoSink>
-#include <QVideoWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -99,9 +98,8 @@ TEST_F(QtVideoControlTest, PlaysWhileTheCallReturnsAndReportsTheEnd) {
     if (IsSkipped())
         return;
     int frames = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(Control().Video()->Picture()->videoSink(), &QVideoSink::videoFrameChanged,
-                         Control().Video(), [&] { ++frames; });
+    const QMetaObject::Connection counting = QObject::connect(
+        Control().Video()->Sink(), &QVideoSink::videoFrameChanged, Control().Video(), [&] { ++frames; });
     double end = video->MovieLength();
 
     video->PlayMovie(0, end, true);
@@ -114,6 +112,25 @@ TEST_F(QtVideoControlTest, PlaysWhileTheCallReturnsAndReportsTheEnd) {
     QObject::disconnect(counting);
     EXPECT_GT(frames, 5) << "the pictures reach the screen";
     EXPECT_FALSE(Control().Playing());
+}
+
+// The test movie's colour bars are 4:3: painted with their shape kept, they leave black edges at both sides
+// of the control's wider rectangle. Closing the movie leaves the rectangle black.
+TEST_F(QtVideoControlTest, FramesArePaintedInTheRectangleUntilTheMovieCloses) {
+    OpenOrSkip();
+    if (IsSkipped())
+        return;
+    double end = video->MovieLength();
+    video->PlayMovie(0, end, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Control().Video()->Frame().isNull(); }, 10000));
+
+    const QImage playing = Control().Video()->grab().toImage();
+    EXPECT_NE(playing.pixelColor(320, 40), QColor(Qt::black)) << "the picture fills the middle";
+    EXPECT_EQ(playing.pixelColor(10, 150), QColor(Qt::black)) << "the picture keeps its shape";
+
+    video->CloseMovie();
+    const QImage closed = Control().Video()->grab().toImage();
+    EXPECT_EQ(closed.pixelColor(320, 40), QColor(Qt::black));
 }
 
 TEST_F(QtVideoControlTest, StoppedMovieReportsNoEnd) {
