@@ -86,30 +86,38 @@ bool CStudentRecords::SelectStudent(bool atStartUp) {
     if (m_listener == nullptr || m_listener->MainWin() == nullptr)
         throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
     m_closed = false;
-    while (const std::optional<std::string> choice = AskForStudent(atStartUp)) {
+    while (true) {
+        // Made anew each time, so that it offers the students as they are now.
+        frmChooseStudent window(m_ui, *m_listener->MainWin(), m_pictures, OfferedStudents(), !atStartUp);
+        const std::optional<std::string> choice = WaitForChoice(window);
+        if (!choice)
+            return false;
         m_folders.Create(*choice);
-        const std::optional<std::string> refusal = Claim(*choice);
-        if (!refusal) {
-            m_current = *choice;
-            return true;
+        // The choice stays on show behind the refusal, and is offered again after it.
+        if (const std::optional<std::string> refusal = Claim(*choice)) {
+            m_listener->ErrorNotify(m_ObjID, kInformation, *refusal);
+            continue;
         }
-        m_listener->ErrorNotify(m_ObjID, kInformation, *refusal);
+        window.Window().Hide();
+        m_current = *choice;
+        return true;
     }
-    return false;
 }
 
 std::optional<std::string> CStudentRecords::Claim(const std::string&) {
     return std::nullopt;
 }
 
-std::optional<std::string> CStudentRecords::AskForStudent(bool atStartUp) {
-    frmChooseStudent window(m_ui, *m_listener->MainWin(), m_pictures, OfferedStudents(), !atStartUp);
+std::optional<std::string> CStudentRecords::WaitForChoice(frmChooseStudent& window) {
     ChildPlacement(m_ui, *m_listener).Place(window.Window(), 0, 0);
     window.Window().Show();
     while (!window.Decided() && WaitingGoesOn())
         m_ui.ProcessEvents();
-    window.Window().Hide();
-    return window.Decided() ? window.Choice() : std::nullopt;
+    if (!window.Decided() || !window.Choice()) {
+        window.Window().Hide();
+        return std::nullopt;
+    }
+    return window.Choice();
 }
 
 bool CStudentRecords::WaitingGoesOn() const {

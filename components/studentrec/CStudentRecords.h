@@ -14,6 +14,8 @@ class Platform;
 
 namespace components {
 
+class frmChooseStudent;
+
 // The student records of the demo: a folder for each student (StudentFolders), chosen in a window of the
 // main window. The students offered are those with a folder and those named in the course's student list
 // (one name a line), read afresh each time the choice opens; "Guest" when there are none. A student's folder
@@ -58,8 +60,9 @@ protected:
     virtual std::optional<std::string> Claim(const std::string& name);
 
 private:
-    // The learner's choice; nothing after Cancel or a close.
-    std::optional<std::string> AskForStudent(bool atStartUp);
+    // Shows the window and waits for the learner's choice; nothing, with the window hidden, after Cancel or
+    // a close.
+    std::optional<std::string> WaitForChoice(frmChooseStudent& window);
     bool WaitingGoesOn() const;
     std::filesystem::path PlacesFile() const;
 
