@@ -16,7 +16,6 @@ constexpr Colour kNavy{24, 44, 96};
 constexpr Colour kDeepNavy{10, 18, 48};
 constexpr Colour kGold{232, 192, 64};
 constexpr Colour kCream{250, 244, 226};
-constexpr Colour kPaper{238, 228, 200};
 constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kShadow{0, 0, 0};
 constexpr Colour kBlue{52, 104, 188};
@@ -28,19 +27,23 @@ constexpr Colour kDarkRed{120, 28, 24};
 constexpr Colour kTeal{24, 96, 110};
 constexpr Colour kDeepTeal{8, 40, 52};
 
+// A caption keeps this margin from the button's sides; one that would not is drawn a size smaller.
+constexpr int kCaptionMargin = 8;
+
 Canvas Button(int width, int height, std::string_view text, int scale, Colour face, Colour edge) {
     Canvas canvas(width, height, face);
     canvas.Gradient(0, 0, width, height, face, edge);
     canvas.Frame(0, 0, width, height, 1, kGold);
+    while (scale > 1 && Canvas::TextWidth(text, scale) > width - 2 * kCaptionMargin)
+        --scale;
     canvas.Caption(0, 0, width, height, text, scale, kWhite, kShadow);
     return canvas;
 }
 
-Canvas Panel(int width, int height, Colour fill, Colour lines) {
-    Canvas canvas(width, height, fill);
-    for (int y = 24; y < height; y += 24)
-        canvas.FillRect(4, y, width - 8, 1, lines);
-    return canvas;
+// A tree's background: plain paper. Ruled lines cannot follow the rows, whose heights differ with the font
+// size of each level (unit, lesson, tool), and would run through their text.
+Canvas Panel(int width, int height, Colour fill) {
+    return Canvas(width, height, fill);
 }
 
 // The button pointer: a gold arrow edged in black, its tip at kPointerTip, on the colour the cursor file
@@ -116,8 +119,8 @@ void DemoPictures::WriteMenu() const {
     for (const Named& button : kToolbar)
         BmpFile::Write(Button(76, 34, button.Text, 1, kGreen, kDarkGreen), folder / button.File);
 
-    BmpFile::Write(Panel(200, 310, kCream, kPaper), folder / "unittree.bmp");
-    BmpFile::Write(Panel(260, 310, kCream, kPaper), folder / "lessontree.bmp");
+    BmpFile::Write(Panel(200, 310, kCream), folder / "unittree.bmp");
+    BmpFile::Write(Panel(260, 310, kCream), folder / "lessontree.bmp");
     WritePointer(folder / "hand.cur");
 }
 
