@@ -24,6 +24,8 @@ namespace {
 constexpr std::array<std::string_view, 7> kResources = {
     "Help", "Culture Tips", "Learning Strategies", "Dictionary", "Notes", "Tutorial", "ProgressReport"};
 constexpr std::int32_t kNoSuchResource = 5;
+constexpr int kReportTextHeight = 150;
+constexpr float kReportTextSize = 8;
 
 // Where the windows sit in the menu's area: below the menu's title and toolbar, each resource a little
 // further down and right, so that several open at once stay visible.
@@ -177,7 +179,7 @@ void CResourceMgr::SendToResource(const std::string& name, const core::Variant& 
         return;
     case core::VariantKind::Object:
         if (name == "ProgressReport")
-            window->SetText(ProgressReport::Describe(msg.AsObject()));
+            ShowReport(*window, ProgressReport::Read(msg.AsObject()));
         return;
     case core::VariantKind::Text:
         if (TakesConfiguredText(name) && window->IsOpen())
@@ -242,6 +244,16 @@ std::string CResourceMgr::ReadCourseText(const std::string& fileName) const {
     if (!text)
         return "The text \"" + fileName + "\" is not part of this course.";
     return *text;
+}
+
+void CResourceMgr::ShowReport(ResourceWindow& window, const ProgressReport& report) {
+    if (!m_chart) {
+        // The text leaves the window's foot to the chart of minutes.
+        window.SetTextArea(kReportTextHeight, kReportTextSize);
+        m_chart = std::make_unique<ProgressChart>(m_ui, window.Window(), 20, kReportTextHeight + 68, 12);
+    }
+    window.SetText(report.Text);
+    m_chart->Show(report.Bars);
 }
 
 void CResourceMgr::PlaceAtOrigin(ResourceWindow& window, const core::Variant& origin) const {

@@ -2,6 +2,8 @@
 
 #include "components/resourcemgr/ProgressBarEvents.h"
 #include "components/resourcemgr/ProgressBarWindow.h"
+#include "components/resourcemgr/ProgressChart.h"
+#include "components/resourcemgr/ProgressReport.h"
 #include "components/resourcemgr/ResourceWindow.h"
 #include "components/resourcemgr/ResourceWindowEvents.h"
 #include "host/course/IResourceMgr.h"
@@ -27,7 +29,8 @@ namespace components {
 //   progress report, sits at the window origin the host sends.
 // - "Notes": the value is the learner's notebook file, shown when it exists.
 // - "ProgressReport": opened with the progress file's path; action 1 sends the window origin and then the
-//   main menu's course item list, whose entered lessons and times the window lists.
+//   main menu's course item list: the window lists each unit's lessons with their time, entered and
+//   completed marks and best quiz score, and draws the minutes per unit as a bar chart.
 // Aliases are compared without regard to case. When the last open window closes, Finished is reported.
 class CResourceMgr : public host::IResourceMgr, private ResourceWindowEvents, private ProgressBarEvents {
 public:
@@ -59,6 +62,7 @@ private:
     std::string ReadCourseText(const std::string& fileName) const;
     std::string DictionaryText() const;
     void PlaceAtOrigin(ResourceWindow& window, const core::Variant& origin) const;
+    void ShowReport(ResourceWindow& window, const ProgressReport& report);
 
     void WindowClosed(ResourceWindow& window) override;
     void ProgressBarDone() override;
@@ -71,6 +75,7 @@ private:
     std::string m_ObjID;
     std::map<std::string, std::unique_ptr<ResourceWindow>> m_windows;
     std::unique_ptr<ProgressBarWindow> m_progressBar;
+    std::unique_ptr<ProgressChart> m_chart;
     // The values sent for Help, Culture Tips and Learning Strategies, by resource name.
     std::map<std::string, std::string> m_values;
     std::string m_notebook;

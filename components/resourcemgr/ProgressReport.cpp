@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::int32_t kLessonItem = 0;
 constexpr std::int32_t kUnitItem = 1;
+constexpr std::int32_t kToolItem = 2;
 
 double NumberMember(const core::Object& item, std::string_view name) {
     const std::optional<double> number = VariantNumber::Of(item.GetMember(name));
@@ -37,14 +38,22 @@ std::string TimeOf(double stored) {
 
 } // namespace
 
-std::string ProgressReport::Describe(const std::shared_ptr<core::Object>& menuList) {
+ProgressReport ProgressReport::Read(const std::shared_ptr<core::Object>& menuList) {
     if (!menuList)
         throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
     const auto count = static_cast<std::int32_t>(NumberMember(*menuList, "Count"));
+    ProgressReport report;
     std::string lines;
+    std::string lesson;
     int lessons = 0;
     int entered = 0;
     double seconds = 0;
+    // A lesson's line is written once its tools, which follow it, have told their scores.
+    const auto endLesson = [&] {
+        if (!lesson.empty())
+            lines += lesson + "\n";
+        lesson.clear();
+    };
     for (std::int32_t i = 1; i <= count; ++i) {
         const std::array<core::Variant, 1> index{core::Variant::Integer32(i)};
         const std::shared_ptr<core::Object> item = menuList->CallMember("Item", index).AsObject();
@@ -52,23 +61,42 @@ std::string ProgressReport::Describe(const std::shared_ptr<core::Object>& menuLi
         const auto key = static_cast<std::int32_t>(NumberMember(*item, "IndexKey"));
         const std::string title = item->GetMember("Title").AsText();
         if (type == kUnitItem) {
-            lines += "Unit " + std::to_string((key >> 16) & 0xFF) + ": " + title + "\n";
+            endLesson();
+            const int unit = (key >> 16) & 0xFF;
+            lines += "Unit " + std::to_string(unit) + ": " + title + "\n";
+            report.Bars.push_back({unit, 0});
+            continue;
+        }
+        if (type == kToolItem) {
+            if (!lesson.empty() && NumberMember(*item, "NumScores") > 0) {
+                const std::array<core::Variant, 1> best{core::Variant::Integer16(1)};
+                lesson +=
+                    ", quiz best " + std::to_string(item->CallMember("Score", best).AsInteger16()) + " %";
+            }
             continue;
         }
         if (type != kLessonItem)
             continue;
+        endLesson();
         ++lessons;
         const double stored = NumberMember(*item, "TotalSeconds");
         const double spent = core::SecondsSpent::OrZero(stored);
         const bool done = item->GetMember("Entered").AsBoolean();
         entered += done ? 1 : 0;
         seconds += spent;
-        if (spent > 0 || !core::SecondsSpent::IsValid(stored))
-            lines += "    Lesson " + std::to_string(key & 0xFF) + ": " + title + ", " + TimeOf(stored) +
-                     (done ? ", entered" : "") + "\n";
+        if (!report.Bars.empty())
+            report.Bars.back().Minutes += spent / 60;
+        if (spent <= 0 && core::SecondsSpent::IsValid(stored))
+            continue;
+        const std::array<core::Variant, 1> least{core::Variant::Double(kCompletedSeconds)};
+        const bool completed = item->CallMember("Completed", least).AsBoolean();
+        lesson = "    Lesson " + std::to_string(key & 0xFF) + ": " + title + ", " + TimeOf(stored) +
+                 (done ? ", entered" : "") + (completed ? ", completed" : "");
     }
-    return "Lessons entered: " + std::to_string(entered) + " of " + std::to_string(lessons) +
-           ". Time spent: " + Minutes(seconds) + ".\n\n" + lines;
+    endLesson();
+    report.Text = "Lessons entered: " + std::to_string(entered) + " of " + std::to_string(lessons) +
+                  ". Time spent: " + Minutes(seconds) + ".\n\n" + lines;
+    return report;
 }
 
 } // namespace components

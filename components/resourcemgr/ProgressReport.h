@@ -1,21 +1,30 @@
 #pragma once
 
+#include "components/resourcemgr/ProgressChart.h"
 #include "core/Object.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace components {
 
-// The text of the progress report, read from the main menu's course item list by member names only
-// (Count, Item(i), and of each item ItemType, Title, IndexKey, Entered and TotalSeconds), as an outside
-// reader that does not know the host's types.
-class ProgressReport {
-public:
-    // Units in list order, each with the lessons that have time spent; a lesson whose time is no valid count
-    // of seconds (core::SecondsSpent) counts as none and its line says so. Raises core::Error from the
-    // list's members when the object is not such a list.
-    static std::string Describe(const std::shared_ptr<core::Object>& menuList);
+// The progress report, read from the main menu's course item list by member names only (Count, Item(i), and
+// of each item ItemType, Title, IndexKey, Entered and TotalSeconds; Completed of lessons, NumScores and
+// Score of tools), as an outside reader that does not know the host's types.
+struct ProgressReport {
+    // A lesson is completed once more than this many seconds were spent in each of its tools.
+    static constexpr double kCompletedSeconds = 20;
+
+    // Units in list order, each with the lessons that have time spent: their time, entered and completed
+    // marks and the best score of their quiz (score slot 1). A lesson whose time is no valid count of seconds
+    // (core::SecondsSpent) counts as none and its line says so. Raises core::Error from the list's members
+    // when the object is not such a list.
+    static ProgressReport Read(const std::shared_ptr<core::Object>& menuList);
+
+    std::string Text;
+    // The minutes spent in each unit, in list order.
+    std::vector<ProgressChart::Bar> Bars;
 };
 
 } // namespace components

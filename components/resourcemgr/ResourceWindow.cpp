@@ -72,6 +72,11 @@ void ResourceWindow::SetText(std::string_view text) {
     m_lblText->SetCaption(text);
 }
 
+void ResourceWindow::SetTextArea(int height, float size) {
+    m_lblText->SetHeight(height);
+    m_lblText->SetFont(platform::Font{.Name = "Arial", .Size = size, .Bold = false});
+}
+
 void ResourceWindow::Close() {
     m_window->Hide();
 }

@@ -7,6 +7,7 @@
 #include "tests/support/EnvironmentVariable.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -147,7 +148,7 @@ TEST_F(ResourceMgrTest, TheProgressReportSitsAtTheOriginAndListsTheLessonsWorked
     EXPECT_EQ(window.Top(), 900 + (150 + 6 * 4) * 15);
     EXPECT_EQ(TextOf("ProgressReport"), "Lessons entered: 1 of 2. Time spent: 1 min 35 s.\n\n"
                                         "Unit 1: Greetings\n"
-                                        "    Lesson 1: Saying hello, 1 min 35 s, entered\n");
+                                        "    Lesson 1: Saying hello, 1 min 35 s, entered, completed\n");
 }
 
 TEST_F(ResourceMgrTest, TheProgressReportCountsATimeThatIsNoCountOfSecondsAsNoneAndSaysSo) {
@@ -207,6 +208,49 @@ TEST_F(ResourceMgrTest, AResourceTheCourseLacksIsReportedWhenOpened) {
     EXPECT_EQ(m_listener.Calls(),
               std::vector<std::string>{
                   "ErrorNotify(RESMGR, 5, There is no resource \"Glossary\" in this course.)"});
+}
+
+} // namespace
+} // namespace components::test
+
+namespace components::test {
+namespace {
+
+TEST_F(ResourceMgrTest, TheProgressReportGivesMarksAndBestQuizScoresAndChartsTheMinutesPerUnit) {
+    host::MenuList list;
+    host::CourseListBuilder builder(list, [](std::string_view) {});
+    ASSERT_TRUE(builder.BuildMenuList(Variant::Array(
+        1, {Variant::Text("2.1 = Greetings | 65536"), Variant::Text("2.1.1.1 = Saying hello | 65537"),
+            Variant::Text("2.1.1.1.1.1 = Listen | 65537 | 1 | Listen"),
+            Variant::Text("2.1.1.1.2.1 = Quiz | 65537 | 2 | Quiz"), Variant::Text("2.2 = Travel | 131072"),
+            Variant::Text("2.2.1.1 = At the station | 131073"),
+            Variant::Text("2.2.1.1.1.1 = Listen | 131073 | 1 | Listen"),
+            Variant::Text("2.3 = Food | 196608")})));
+    list.Find("2.1.1.1.1")->SetMember("TotalSeconds", Variant::Double(600));
+    list.Find("2.1.1.1.2")->SetMember("TotalSeconds", Variant::Double(10));
+    const std::array<Variant, 3> best{Variant::Integer16(1), Variant::Integer16(67), Variant::Double(46000)};
+    list.Find("2.1.1.1.2")->CallMember("ScoreSet", best);
+    const std::array<Variant, 3> last{Variant::Integer16(2), Variant::Integer16(33), Variant::Double(46001)};
+    list.Find("2.1.1.1.2")->CallMember("ScoreSet", last);
+    list.Find("2.2.1.1.1")->SetMember("TotalSeconds", Variant::Double(300));
+
+    Open("ProgressReport", Variant::Text("/students/Anna/Progress.dat"));
+    Send("ProgressReport", Variant::FromObject(std::make_shared<host::MenuList>(std::move(list))));
+
+    EXPECT_EQ(TextOf("ProgressReport"), "Lessons entered: 2 of 2. Time spent: 15 min 10 s.\n\n"
+                                        "Unit 1: Greetings\n"
+                                        "    Lesson 1: Saying hello, 10 min 10 s, entered, quiz best 67 %\n"
+                                        "Unit 2: Travel\n"
+                                        "    Lesson 1: At the station, 5 min 0 s, entered, completed\n"
+                                        "Unit 3: Food\n");
+    const std::string block = "\u2588";
+    std::string full;
+    for (int i = 0; i < ProgressChart::kLongestBar; ++i)
+        full += block;
+    EXPECT_EQ(m_ui.FindLabel("lblChartUnit1").Caption(), "Unit 1");
+    EXPECT_EQ(m_ui.FindLabel("lblChartBar1").Caption(), full + " 10 min");
+    EXPECT_EQ(m_ui.FindLabel("lblChartBar2").Caption(), full.substr(0, 12 * block.size()) + " 5 min");
+    EXPECT_EQ(m_ui.FindLabel("lblChartBar3").Caption(), " 0 min");
 }
 
 } // namespace
