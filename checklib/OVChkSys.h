@@ -11,9 +11,11 @@
 #include <stdint.h>
 
 #if defined(_WIN32)
+/* WINAPI. The DLL's export table gives the plain names in both architectures (see checklib/CMakeLists.txt).
+ */
 #define OVCHK_CALL __stdcall
 #if defined(OVCHKSYS_BUILDING)
-#define OVCHK_API __declspec(dllexport)
+#define OVCHK_API
 #else
 #define OVCHK_API __declspec(dllimport)
 #endif
@@ -51,7 +53,8 @@ OVCHK_API int32_t OVCHK_CALL GetSectionItemNumLines(int32_t section);
 /*
  * A copy of one line, to be released with OVFreeString. The text is length-counted: its byte length stands
  * as a 32-bit integer in the 4 bytes just before the returned pointer, and the bytes are null-terminated.
- * Null only when memory ran out; an index out of range gives the empty text.
+ * On Windows it is a BSTR made with SysAllocStringByteLen over the line's bytes, which the caller may also
+ * free with SysFreeString. Null only when memory ran out; an index out of range gives the empty text.
  */
 OVCHK_API char* OVCHK_CALL GetSectionItemLine(int32_t section, int32_t item, int32_t line);
 /* Releases a text of GetSectionItemLine; null is ignored. */

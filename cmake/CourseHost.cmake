@@ -86,3 +86,55 @@ function(coursehost_add_fuzzer name)
     set_tests_properties(${name}-work PROPERTIES FIXTURES_SETUP ${name}-work)
 endfunction()
 set(COURSEHOST_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzzer runs under CTest")
+
+# coursehost_version_resource(target MAJOR MINOR BUILD REVISION DESCRIPTION text)
+# On Windows the file carries a VERSIONINFO resource with these numbers, the ones its ELF build stamps with
+# COURSEHOST_STAMP_FILE_VERSION; elsewhere nothing happens.
+function(coursehost_version_resource target)
+    if(NOT WIN32)
+        return()
+    endif()
+    cmake_parse_arguments(VI "" "MAJOR;MINOR;BUILD;REVISION;DESCRIPTION" "" ${ARGN})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        set(VI_TYPE VFT_APP)
+        set(suffix ${CMAKE_EXECUTABLE_SUFFIX})
+    else()
+        set(VI_TYPE VFT_DLL)
+        set(suffix ${CMAKE_SHARED_LIBRARY_SUFFIX})
+    endif()
+    get_target_property(output ${target} OUTPUT_NAME)
+    if(NOT output)
+        set(output ${target})
+    endif()
+    set(VI_FILENAME ${output}${suffix})
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/VersionInfo.rc.in ${rc} @ONLY)
+    target_sources(${target} PRIVATE ${rc})
+endfunction()
+
+# coursehost_def_file(target LIBRARY name EXPORTS name@bytes ...)
+# The export table of a Windows DLL of WINAPI functions, each given with the bytes of its arguments. The 32-bit
+# import library needs the decorated names that 32-bit callers link against, and --kill-at exports them
+# plainly; 64-bit has no decoration at all. Either way the DLL exports exactly the plain names.
+function(coursehost_def_file target)
+    cmake_parse_arguments(DEF "" "LIBRARY" "EXPORTS" ${ARGN})
+    set(text "LIBRARY ${DEF_LIBRARY}\nEXPORTS\n")
+    foreach(export ${DEF_EXPORTS})
+        if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+            string(REGEX REPLACE "@[0-9]+$" "" export ${export})
+        endif()
+        string(APPEND text "    ${export}\n")
+    endforeach()
+    set(def ${CMAKE_CURRENT_BINARY_DIR}/${target}.def)
+    file(CONFIGURE OUTPUT ${def} CONTENT "${text}")
+    target_sources(${target} PRIVATE ${def})
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+        target_link_options(${target} PRIVATE -Wl,--kill-at)
+        # The linker's import library would carry the plain names too; dlltool makes one whose decorated
+        # symbols import the plain names.
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND ${CMAKE_DLLTOOL} --kill-at -d ${def} -D ${DEF_LIBRARY} -l $<TARGET_LINKER_FILE:${target}>
+            VERBATIM)
+    endif()
+endfunction()

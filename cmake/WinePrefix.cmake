@@ -12,11 +12,9 @@ endif()
 
 # The server outlives this script: its output goes to a file, so that nothing waits on a pipe it holds open.
 file(MAKE_DIRECTORY ${PREFIX})
-execute_process(COMMAND ${WINESERVER} -p RESULT_VARIABLE started
+# A server already running on the prefix (a run by hand) refuses a second one, and is as good.
+execute_process(COMMAND ${WINESERVER} -p
                 OUTPUT_FILE ${PREFIX}/../wineserver.log ERROR_FILE ${PREFIX}/../wineserver.log)
-if(NOT started EQUAL 0)
-    message(FATAL_ERROR "wineserver -p failed on ${PREFIX}")
-endif()
 # Booting starts the prefix's background services (services.exe, winedevice, ...) here, with their output in
 # the log; otherwise the first test to run would start them and they would hold its output open after it ended.
 # A missing prefix is made by the same boot.

@@ -1,10 +1,8 @@
 #include "platform/system/FileVersion.h"
 
 #include <array>
-#include <fstream>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace platform::system {
@@ -12,8 +10,6 @@ namespace {
 
 constexpr uint32_t kFixedInfoSignature = 0xFEEF04BD;
 constexpr uint64_t kFixedInfoSize = 52;
-// Larger files are not read at all: a version is never worth reading hundreds of megabytes for.
-constexpr uintmax_t kMaxFileSize = 256u * 1024 * 1024;
 
 // Checked little- or big-endian reads of a byte image: every read that does not lie wholly inside the
 // image answers nothing, whatever the offset and length, so a hostile file can only end the parse.
@@ -355,24 +351,6 @@ FileVersion ParseFileVersion(std::span<const uint8_t> image) {
     }
     const ByteImage littleEndian(image, false);
     return PeImage(littleEndian).Version();
-}
-
-FileVersion ReadFileVersion(const std::filesystem::path& file) {
-    std::error_code error;
-    // Only regular files: opening a pipe or a device could wait for ever or never end.
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return {};
-    }
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > kMaxFileSize) {
-        return {};
-    }
-    std::ifstream stream(file, std::ios::binary);
-    std::vector<uint8_t> bytes(size);
-    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        return {};
-    }
-    return ParseFileVersion(bytes);
 }
 
 } // namespace platform::system
