@@ -2,8 +2,8 @@
 #include "host/startup/CommandLineHelp.h"
 #include "host/startup/DesktopEnvironment.h"
 #include "host/startup/modMain.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/Platform.h"
-#include "platform/qt/QtBackend.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/LocaleSettings.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
             platform::system::InstallLayout(platform::system::ProgramFolder()));
         return 0;
     }
-    const std::unique_ptr<platform::Platform> ui = platform::qt::CreateQtPlatform(argc, argv);
+    const std::unique_ptr<platform::Platform> ui = platform::CreateDesktopPlatform(argc, argv);
     // After the desktop toolkit, which sets the process locale from the environment on its own.
     platform::system::LocaleSettings::InitialiseFromEnvironment();
     host::DesktopEnvironment environment(*ui, argc, argv);

@@ -1,8 +1,10 @@
 // Checklist:
 // - CreateQtPlatform: the Qt platform for code that must not include Qt
+// - CreateDesktopPlatform: the same, as the program's desktop on Linux
 
 #include "platform/qt/QtBackend.h"
 
+#include "platform/DesktopPlatform.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace platform::qt {
@@ -12,3 +14,11 @@ std::unique_ptr<Platform> CreateQtPlatform(int& argc, char** argv) {
 }
 
 } // namespace platform::qt
+
+namespace platform {
+
+std::unique_ptr<Platform> CreateDesktopPlatform(int& argc, char** argv) {
+    return qt::CreateQtPlatform(argc, argv);
+}
+
+} // namespace platform

@@ -2,6 +2,7 @@
 
 // Checklist:
 // - CreateQtPlatform: the Qt platform for code that must not include Qt
+// - CreateDesktopPlatform (platform/DesktopPlatform.h): the same, as the program's desktop on Linux
 
 #include "platform/Platform.h"
 
