@@ -28,6 +28,8 @@
 #include "platform/win32/Win32TreeView.h"
 #include "platform/win32/Win32VideoControl.h"
 
+#include <utility>
+
 namespace platform::win32 {
 
 using platform::qt::BackendCast;
@@ -221,10 +223,10 @@ void Win32Platform::ProcessEvents() {
     bool any = false;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         any = true;
+        // Kept for Run rather than posted again, which would leave every later wait with nothing but it.
         if (message.message == WM_QUIT) {
-            // The loop of Run must still see it.
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
+            m_quit = static_cast<int>(message.wParam);
+            continue;
         }
         Dispatch(message);
     }
@@ -233,6 +235,8 @@ void Win32Platform::ProcessEvents() {
 }
 
 int Win32Platform::Run() {
+    if (m_quit)
+        return *std::exchange(m_quit, std::nullopt);
     if (!Win32FrameWindow::VisibleFrame())
         return 0;
     MSG message;

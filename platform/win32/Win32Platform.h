@@ -14,6 +14,8 @@
 #include "platform/Platform.h"
 #include "platform/win32/WindowsApi.h"
 
+#include <optional>
+
 namespace platform::win32 {
 
 class Win32Platform : public Platform {
@@ -62,6 +64,8 @@ private:
     void ApplyPointer();
 
     bool m_oleInitialised = false;
+    // The frame closed while the host waited in ProcessEvents: Run ends at once with this status.
+    std::optional<int> m_quit;
     PointerKind m_pointer = PointerKind::Default;
     PicturePtr m_pointerPicture;
 };

@@ -151,13 +151,16 @@ void Win32TreeView::SetNodeBold(std::string_view key, bool bold) {
     Refresh(node);
 }
 
-// The control sends no notification for an expansion it is told to make; the other backends do.
+// Windows sends no notification for an expansion the control is told to make, Wine does; the other backends
+// notify it once, and so does this one.
 void Win32TreeView::SetNodeExpanded(std::string_view key, bool expanded) {
     const Node& node = Find(key);
     if (!Hwnd())
         return;
     const bool was = (TreeView_GetItemState(Hwnd(), node.item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+    m_expanding = true;
     TreeView_Expand(Hwnd(), node.item, expanded ? TVE_EXPAND : TVE_COLLAPSE);
+    m_expanding = false;
     const bool now = (TreeView_GetItemState(Hwnd(), node.item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
     if (was == now || !m_listener)
         return;
@@ -340,12 +343,10 @@ LRESULT Win32TreeView::CustomDraw(NMTVCUSTOMDRAW& draw) {
     }
 }
 
+// The click belongs to the press that started it.
 void Win32TreeView::NodeClicked() {
-    const DWORD position = GetMessagePos();
-    POINT point{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
-    ScreenToClient(Hwnd(), &point);
     TVHITTESTINFO hit{};
-    hit.pt = point;
+    hit.pt = m_pressedAt;
     HTREEITEM item = TreeView_HitTest(Hwnd(), &hit);
     if (!item || !(hit.flags & kOnLabel) || !m_listener)
         return;
@@ -358,7 +359,7 @@ void Win32TreeView::NodeClicked() {
 }
 
 void Win32TreeView::Expanded(const NMTREEVIEWW& change) {
-    if (!m_listener)
+    if (!m_listener || m_expanding)
         return;
     const std::string key = NodeOf(change.itemNew.lParam).key;
     if (change.action & TVE_EXPAND)
@@ -394,6 +395,7 @@ void Win32TreeView::MouseUp(int button, POINT point, WPARAM keyState) {
 LRESULT Win32TreeView::MouseDown(UINT message, WPARAM wParam, LPARAM lParam, int button) {
     const POINT point = InputCodes::ClientPoint(lParam);
     m_pressedButton = button;
+    m_pressedAt = point;
     if (m_listener)
         m_listener->OnMouseDown(button, InputCodes::Shift(wParam), static_cast<float>(point.x),
                                 static_cast<float>(point.y));

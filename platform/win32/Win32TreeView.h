@@ -93,6 +93,9 @@ private:
     platform::qt::TabStops m_tabStops;
     std::shared_ptr<const Win32Picture> m_picture;
     int m_pressedButton = 0;
+    POINT m_pressedAt{};
+    // The control's own notices of an expansion it is told to make are left out: the tree sends its own.
+    bool m_expanding = false;
     // Cleared when the object goes, so that a handler that dropped the tree is noticed afterwards.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

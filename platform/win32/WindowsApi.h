@@ -17,11 +17,14 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 
+// windows.h first: the others build on its types.
+// clang-format off
+#include <windows.h>
 #include <commctrl.h>
 #include <mmsystem.h>
 #include <ole2.h>
 #include <olectl.h>
-#include <windows.h>
+// clang-format on
 
 #undef MessageBox
 #undef RGB

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <filesystem>
+
+// What the shared backend tests take from the backend they run against, beyond the platform interfaces: the
+// one platform of the test program, real input delivered as the desktop delivers it, and a picture's hot
+// spot. Each desktop backend's test program links its own definitions.
+namespace backend_test {
+
+platform::Platform& Ui();
+// Presses and releases the left button at a point of a control, in the pixels its events report.
+void Click(platform::WindowHandle control, platform::Point point);
+// A key pressed and released on the control that has the keyboard.
+void PressKey(platform::WindowHandle control, int virtualKey);
+// Lets the user-interface events run for that long.
+void RunEventsFor(int milliseconds);
+platform::Point HotSpot(const platform::Picture& picture);
+// A folder of this test program's own for the files it writes.
+std::filesystem::path Folder();
+
+} // namespace backend_test

@@ -1,0 +1,79 @@
+// The shared backend tests against the Qt backend: clicks and keys go through QTest to the widget that
+// takes them (a tree's viewport), offscreen.
+
+#include "BackendUnderTest.h"
+#include "QtTestEnvironment.h"
+#include "platform/qt/QtPicture.h"
+#include "platform/qt/WidgetHandle.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace backend_test {
+
+namespace {
+
+QWidget* InputTarget(platform::WindowHandle control) {
+    QWidget* widget = platform::qt::WidgetHandle::Find(control);
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget))
+        return scrolled->viewport();
+    return widget;
+}
+
+Qt::Key QtKey(int virtualKey) {
+    switch (virtualKey) {
+    case 0x25:
+        return Qt::Key_Left;
+    case 0x26:
+        return Qt::Key_Up;
+    case 0x27:
+        return Qt::Key_Right;
+    case 0x28:
+        return Qt::Key_Down;
+    default:
+        ADD_FAILURE() << "no Qt key for virtual key " << virtualKey;
+        return Qt::Key_unknown;
+    }
+}
+
+} // namespace
+
+platform::Platform& Ui() {
+    return QtTestEnvironment::Platform();
+}
+
+void Click(platform::WindowHandle control, platform::Point point) {
+    QWidget* target = InputTarget(control);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(point.x, point.y));
+    RunEventsFor(30);
+}
+
+void PressKey(platform::WindowHandle control, int virtualKey) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : InputTarget(control);
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, QtKey(virtualKey));
+    RunEventsFor(30);
+}
+
+void RunEventsFor(int milliseconds) {
+    QTest::qWait(milliseconds);
+}
+
+platform::Point HotSpot(const platform::Picture& picture) {
+    const QPoint hotSpot = dynamic_cast<const platform::qt::QtPicture&>(picture).HotSpot();
+    return {hotSpot.x(), hotSpot.y()};
+}
+
+std::filesystem::path Folder() {
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path path = std::filesystem::temp_directory_path() / "platform_backend_qt_tests";
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+} // namespace backend_test

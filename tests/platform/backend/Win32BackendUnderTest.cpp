@@ -1,0 +1,62 @@
+// The shared backend tests against the Windows backend: clicks and keys are posted to the control's window
+// as the desktop posts them, and run through the backend's own message loop.
+
+#include "BackendUnderTest.h"
+#include "platform/win32/Win32Picture.h"
+#include "platform/win32/Win32Platform.h"
+
+#include <chrono>
+#include <memory>
+
+namespace backend_test {
+
+namespace {
+
+HWND WindowOf(platform::WindowHandle control) {
+    return reinterpret_cast<HWND>(control);
+}
+
+} // namespace
+
+platform::Platform& Ui() {
+    static const std::unique_ptr<platform::win32::Win32Platform> platform =
+        std::make_unique<platform::win32::Win32Platform>();
+    return *platform;
+}
+
+void Click(platform::WindowHandle control, platform::Point point) {
+    const LPARAM place = MAKELPARAM(point.x, point.y);
+    PostMessageW(WindowOf(control), WM_LBUTTONDOWN, MK_LBUTTON, place);
+    PostMessageW(WindowOf(control), WM_LBUTTONUP, 0, place);
+    RunEventsFor(30);
+}
+
+void PressKey(platform::WindowHandle control, int virtualKey) {
+    HWND target = GetFocus() ? GetFocus() : WindowOf(control);
+    PostMessageW(target, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
+    PostMessageW(target, WM_KEYUP, static_cast<WPARAM>(virtualKey), static_cast<LPARAM>(0xC0000001u));
+    RunEventsFor(30);
+}
+
+void RunEventsFor(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        Ui().ProcessEvents();
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+platform::Point HotSpot(const platform::Picture& picture) {
+    const POINT hotSpot = dynamic_cast<const platform::win32::Win32Picture&>(picture).HotSpot();
+    return {hotSpot.x, hotSpot.y};
+}
+
+std::filesystem::path Folder() {
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path path = std::filesystem::temp_directory_path() / "platform_backend_win32_tests";
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+} // namespace backend_test
