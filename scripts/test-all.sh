@@ -8,5 +8,10 @@ for preset in dev asan fuzz windows32 windows64; do
     echo "=== $preset ==="
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs"
+    case $preset in
+    # Wine's windows are X11 windows: every Wine process of the run, the prefix's desktop among them, shares
+    # one virtual display.
+    windows*) xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j "$jobs" ;;
+    *) ctest --preset "$preset" -j "$jobs" ;;
+    esac
 done
