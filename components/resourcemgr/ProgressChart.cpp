@@ -52,8 +52,12 @@ void ProgressChart::Show(const std::vector<Bar>& bars) {
     for (size_t row = 0; row < bars.size(); ++row) {
         const Bar& bar = bars[row];
         m_rows[2 * row]->SetCaption("Unit " + std::to_string(bar.Unit));
-        m_rows[2 * row + 1]->SetCaption(Repeated("\u2588", Length(bar.Minutes, most)) + " " +
-                                        std::to_string(static_cast<long>(std::lround(bar.Minutes))) + " min");
+        // Some time, if less than a minute, is not shown as none.
+        const std::string minutes =
+            bar.Minutes > 0 && bar.Minutes < 1
+                ? "under 1 min"
+                : std::to_string(static_cast<long>(std::lround(bar.Minutes))) + " min";
+        m_rows[2 * row + 1]->SetCaption(Repeated("\u2588", Length(bar.Minutes, most)) + " " + minutes);
     }
 }
 

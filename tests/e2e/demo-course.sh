@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs the course host on the demo course under a virtual display and drives it as a learner does: the
 # system check registers the components on this fresh registry, the opening is skipped with a click, the
-# learner picks a student, a unit and a lesson, goes through the lesson's tools and back to the menu, opens
-# and closes Help, and leaves with the exit button. Screens are told apart by the colours of the demo's own
-# pictures. The menu as it stands after the lesson is kept as <work>/demo-menu.png. With
+# learner picks a student, a unit and a lesson, listens, reads, answers the quiz with the keyboard (one
+# answer wrong) and goes back to the menu, which takes the quiz's score; the progress report shows it with
+# its chart; Help opens and closes, and the exit button ends the run. Screens are told apart by the colours
+# of the demo's own pictures. The menu after the lesson is kept as <work>/demo-menu.png, the Listen tool as
+# <work>/demo-listen.png, the quiz's feedback as <work>/demo-quiz.png and the report as
+# <work>/demo-progress.png. With
 # COURSEHOST_E2E_WATCH_OPENING=1 the opening plays to its end instead, its picture checked on the way. At the
 # main menu the program's resident memory and threads are reported (not judged).
 #
@@ -97,6 +100,12 @@ window_shown() { xdotool search --name '^Zarvent$' >/dev/null 2>&1; }
 student_choice_shown() { has_colour 600 300 14 61 74; }
 menu_shown() { has_colour 100 420 250 244 226 && has_colour 10 300 16 28 66; }
 lesson_shown() { has_colour 10 50 21 78 52; }
+# The sky of the Listen tool's picture, and the frame of a quiz's answer keys.
+listen_shown() { has_colour 60 170 206 228 246; }
+quiz_shown() { has_colour 50 213 232 192 64; }
+# A bar of the progress report's chart, in the report window's foot.
+report_shown() { has_colour 165 398 28 60 128; }
+report_closed() { ! report_shown; }
 help_shown() { has_colour 200 153 233 195 75; }
 help_closed() { ! help_shown; }
 # The middle of the opening's video area, black until the movie's frames are painted there.
@@ -151,18 +160,54 @@ sleep 1.5
 click 330 161
 wait_for 30 "lesson" lesson_shown
 
-step "next tool, then back to the menu"
+step "listen, read, and the quiz by keyboard"
+wait_for 30 "Listen tool" listen_shown
+import -window root "$work/demo-listen.png"
 sleep 1
-click 395 430
+click 375 430
 sleep 1
+click 375 430
+wait_for 20 "quiz" quiz_shown
+# The answers show rotated: in the first attempt the right answer of question 1 is behind key 2, of
+# question 2 behind key 3, and the words of the sentence to order behind 2, 3, 1. Question 1 gets a wrong
+# answer: the score is 2 of 3.
+xdotool key 1
+sleep 0.5
+import -window root "$work/demo-quiz.png"
+for key in Return 3 Return 2 3 1 Return; do
+    xdotool key "$key"
+    sleep 0.3
+done
+sleep 0.5
+
+step "back to the menu, which takes the score"
 click 550 430
 wait_for 30 "main menu after the lesson" menu_shown
-progress=$COURSEHOST_STUDENTS/Anna/Progress.dat
+folder=$COURSEHOST_STUDENTS/Anna
+progress=$folder/Progress.dat
 [ -f "$progress" ] || fail "no progress file"
-# The header and one record for each of the lesson's two tools.
-[ "$(stat -c %s "$progress")" -eq 168 ] || fail "progress file of $(stat -c %s "$progress") bytes"
+# The header and one record for each of the three tools worked in.
+[ "$(stat -c %s "$progress")" -eq 224 ] || fail "progress file of $(stat -c %s "$progress") bytes"
+# The quiz's record: its key, a score file ("Y"), and the menu's blank once it took the scores.
+quiz_record=$(dd if="$progress" bs=1 skip=$((3 * 56)) count=40 2>/dev/null | od -An -c | tr -s ' ')
+case "$quiz_record" in
+*"2 . 1 . 1 . 1 . 3"*" Y"*) ;;
+*) fail "the quiz's progress record is $quiz_record" ;;
+esac
+[ "$(dd if="$progress" bs=1 skip=$((3 * 56 + 39)) count=1 2>/dev/null)" = " " ] ||
+    fail "the menu did not take the quiz's score"
+# Slot 1 the best score, slot 2 the last: both 67.
+[ "$(od -An -t d2 -j 0 -N 2 "$folder/2.1.1.1.3" | tr -d ' ')" = 67 ] || fail "best score is not 67"
+[ "$(od -An -t d2 -j 10 -N 2 "$folder/2.1.1.1.3" | tr -d ' ')" = 67 ] || fail "last score is not 67"
 sleep 1
 import -window root "$work/demo-menu.png"
+
+step "the progress report"
+click 462 116
+wait_for 20 "progress report" report_shown
+import -window root "$work/demo-progress.png"
+click 440 446
+wait_for 20 "progress report closed" report_closed
 
 step "help, opened and closed"
 click 68 117
