@@ -28,7 +28,7 @@ constexpr Colour kTeal{24, 96, 110};
 constexpr Colour kDeepTeal{8, 40, 52};
 
 // A caption keeps this margin from the button's sides; one that would not is drawn a size smaller.
-constexpr int kCaptionMargin = 8;
+constexpr int kCaptionMargin = 6;
 
 Canvas Button(int width, int height, std::string_view text, int scale, Colour face, Colour edge) {
     Canvas canvas(width, height, face);
