@@ -34,7 +34,10 @@ struct Setting {
 
 constexpr Setting kSettings[] = {
     {"COURSEHOST_REGISTRY",
-     "the registry store, a .reg file (default $XDG_DATA_HOME/coursehost/registry.reg)"},
+     "the registry store, a .reg file, alone (default $XDG_DATA_HOME/coursehost/registry.reg "
+     "over the system-wide store)"},
+    {"COURSEHOST_SYSTEM_REGISTRY",
+     "the system-wide registry store, read first, never written (default /etc/coursehost/registry.reg)"},
     {"COURSEHOST_ACP", "the system code page of single-byte text (default 1252)"},
     {"COURSEHOST_RUNTIME_DIR",
      "the folder of the single-instance lock (default $XDG_RUNTIME_DIR, else /tmp)"},

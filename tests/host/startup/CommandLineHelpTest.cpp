@@ -30,7 +30,7 @@ TEST(CommandLineHelpTest, NamesEveryOptionAndSetting) {
     for (const char* word :
          {"-debug", "-skipfix", "-skipcheck", "-server", "-local", "-lan", "-version", "-DisableDirectDraw",
           "-team", "COURSEHOST_REGISTRY", "COURSEHOST_ACP", "COURSEHOST_RUNTIME_DIR", "COURSEHOST_OPENER",
-          "COURSEHOST_COURSE", "COURSEHOST_STUDENTS"}) {
+          "COURSEHOST_COURSE", "COURSEHOST_STUDENTS", "COURSEHOST_SYSTEM_REGISTRY"}) {
         // The word alone at the start of its line, not a longer word holding it.
         const auto at = text.find(std::string("\n  ") + word);
         ASSERT_NE(at, std::string::npos) << word;
