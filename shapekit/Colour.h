@@ -35,4 +35,7 @@ private:
     std::uint8_t blue_ = 0;
 };
 
+// 16 added to each of red, green and blue: how far above the transparent colour a pixel still counts as it.
+inline constexpr Colour kTransparentTolerance{0x10, 0x10, 0x10};
+
 } // namespace shapekit

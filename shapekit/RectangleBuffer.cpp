@@ -13,8 +13,8 @@ constexpr std::size_t kSizeOffset = 0;
 constexpr std::size_t kTypeOffset = 4;
 constexpr std::size_t kRegionSizeOffset = 12;
 constexpr std::int32_t kRectanglesType = 1;
-constexpr pixman_box32_t kEmptyBounds{std::numeric_limits<std::int32_t>::max(),
-                                      std::numeric_limits<std::int32_t>::max(), 0, 0};
+constexpr Box kEmptyBounds{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
+                           0, 0};
 
 std::size_t BytesFor(int capacity) {
     return RectangleBuffer::kHeaderBytes +
@@ -23,7 +23,7 @@ std::size_t BytesFor(int capacity) {
 
 } // namespace
 
-static_assert(sizeof(pixman_box32_t) == RectangleBuffer::kRectangleBytes);
+static_assert(sizeof(Box) == RectangleBuffer::kRectangleBytes);
 
 std::optional<RectangleBuffer> RectangleBuffer::Create(Allocator& allocator) {
     auto block = MemoryBlock::Allocate(allocator, BytesFor(kInitialCapacity));
@@ -41,7 +41,7 @@ std::optional<RectangleBuffer> RectangleBuffer::Create(Allocator& allocator) {
 RectangleBuffer::RectangleBuffer(MemoryBlock block, int capacity)
     : block_(std::move(block)), capacity_(capacity) {}
 
-bool RectangleBuffer::Add(const pixman_box32_t& rectangle) {
+bool RectangleBuffer::Add(const Box& rectangle) {
     if (count_ == capacity_ && !Grow()) {
         return false;
     }
@@ -64,15 +64,15 @@ bool RectangleBuffer::Grow() {
 }
 
 // The block comes from the heap, so the rectangles after the 32-byte header are suitably aligned boxes.
-const pixman_box32_t* RectangleBuffer::Rectangles() const {
-    return reinterpret_cast<const pixman_box32_t*>(block_.Data() + kHeaderBytes);
+const Box* RectangleBuffer::Rectangles() const {
+    return reinterpret_cast<const Box*>(block_.Data() + kHeaderBytes);
 }
 
 void RectangleBuffer::SetHeaderField(std::size_t offset, std::int32_t value) {
     std::memcpy(block_.Data() + offset, &value, sizeof value);
 }
 
-void RectangleBuffer::SetCountAndBounds(int count, const pixman_box32_t& bounds) {
+void RectangleBuffer::SetCountAndBounds(int count, const Box& bounds) {
     count_ = count;
     bounds_ = bounds;
     SetHeaderField(kCountOffset, count);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "shapekit/Allocator.h"
+#include "shapekit/Box.h"
 #include "shapekit/MemoryBlock.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <pixman.h>
 
 namespace shapekit {
 
@@ -24,14 +24,14 @@ public:
     static std::optional<RectangleBuffer> Create(Allocator& allocator);
 
     // False when the buffer was full and could not grow; it then holds what it held.
-    bool Add(const pixman_box32_t& rectangle);
+    bool Add(const Box& rectangle);
     // Count 0 and the bounding rectangle reset; the capacity stays.
     void Clear();
 
     int Count() const { return count_; }
     int Capacity() const { return capacity_; }
-    pixman_box32_t Bounds() const { return bounds_; }
-    const pixman_box32_t* Rectangles() const;
+    Box Bounds() const { return bounds_; }
+    const Box* Rectangles() const;
     // The block itself: header, then the rectangles.
     const std::byte* Data() const { return block_.Data(); }
 
@@ -42,13 +42,13 @@ private:
     RectangleBuffer(MemoryBlock block, int capacity);
     bool Grow();
     void SetHeaderField(std::size_t offset, std::int32_t value);
-    void SetCountAndBounds(int count, const pixman_box32_t& bounds);
+    void SetCountAndBounds(int count, const Box& bounds);
 
     MemoryBlock block_;
     int capacity_;
     // Kept beside the header, which is written with every change, so that adding reads nothing back.
     int count_ = 0;
-    pixman_box32_t bounds_{};
+    Box bounds_{};
 };
 
 } // namespace shapekit

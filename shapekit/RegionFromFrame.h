@@ -9,9 +9,6 @@
 
 namespace shapekit {
 
-// 16 added to each of red, green and blue.
-inline constexpr Colour kTransparentTolerance{0x10, 0x10, 0x10};
-
 // The union of the rectangles FrameScanner finds, each batch appended to the region of the ones above it.
 // Nothing when the scan fails.
 std::optional<Region> RegionFromFrame(const BitmapFrame& frame, Colour transparent, Colour tolerance,

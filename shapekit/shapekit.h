@@ -21,8 +21,9 @@
 #include <stdint.h>
 
 #if defined(_WIN32)
+/* The DLL's export table gives the plain names in both architectures (see shapekit/CMakeLists.txt). */
 #if defined(SHAPEKIT_BUILDING)
-#define SHAPEKIT_API __declspec(dllexport)
+#define SHAPEKIT_API
 #else
 #define SHAPEKIT_API __declspec(dllimport)
 #endif
@@ -32,9 +33,27 @@
 #define SHAPEKIT_CALL
 #endif
 
+#if defined(_WIN32)
+#include <olectl.h>
+#include <windows.h>
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+#if defined(_WIN32)
+/*
+ * Windows: the region of one frame of an OLE picture, as a GDI region that belongs to the caller
+ * (DeleteObject, or SetWindowRgn, which takes it over). picture refers to any picture object the caller holds
+ * (an automation caller passes its IPictureDisp); the library asks it for IPicture. Colours are COLORREF.
+ * Null for a null reference, a picture that holds no bitmap (icons and metafiles too) or when GDI runs out;
+ * an all-transparent frame gives an empty region. Frames and the tolerance work as for the POSIX
+ * PictureToRegion below.
+ */
+SHAPEKIT_API HRGN SHAPEKIT_CALL PictureToRegion(IPicture** picture, COLORREF transparentColour,
+                                                long frameCount, long frameNumber);
+#else
 
 typedef struct SkBitmap SkBitmap;
 typedef struct SkRegion SkRegion;
@@ -128,6 +147,7 @@ SHAPEKIT_API void SHAPEKIT_CALL SkDeleteRegion(SkRegion* region);
 /* The screen's logical pixels per inch used to convert HIMETRIC sizes; 96 each until set. Returns 1 when set,
  * 0 (and keeps the old values) when either value is not positive. */
 SHAPEKIT_API int32_t SHAPEKIT_CALL SkSetScreenDpi(int32_t dpiX, int32_t dpiY);
+#endif
 
 #ifdef __cplusplus
 }

@@ -112,11 +112,29 @@ static int CheckLibrary(const char* folder, const char* scratch) {
     return FreeLibrary(module) ? 0 : Fail("FreeLibrary");
 }
 
+typedef HRGN(WINAPI* PictureToRegionFn)(void**, COLORREF, long, long);
+
+static int RegionLibrary(const char* folder) {
+    static const char* const kRegionExports[] = {"PictureToRegion"};
+    HMODULE module = Load(folder, "shapekit.dll");
+    PictureToRegionFn pictureToRegion;
+    void* noPicture = NULL;
+    if (module == NULL || !FindAll(module, kRegionExports, 1)) {
+        return Fail("the region library and its export");
+    }
+    pictureToRegion = BIND(PictureToRegionFn, "PictureToRegion");
+    if (pictureToRegion(&noPicture, RGB(255, 0, 255), 0, 0) != NULL) {
+        return Fail("PictureToRegion of no picture should be null");
+    }
+    printf("PictureToRegion of no picture: null\n");
+    return FreeLibrary(module) ? 0 : Fail("FreeLibrary");
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         return Fail("usage: PlainCaller FOLDER-OF-THE-DLLS SCRATCH-FOLDER");
     }
-    if (CheckLibrary(argv[1], argv[2]) != 0) {
+    if (CheckLibrary(argv[1], argv[2]) != 0 || RegionLibrary(argv[1]) != 0) {
         return 1;
     }
     if (HeapValidate(GetProcessHeap(), 0, NULL) == 0) {
