@@ -67,7 +67,7 @@ function(coursehost_add_test name)
 endfunction()
 
 # coursehost_add_fuzzer(name SOURCES ... LIBS ... CORPUS dir)
-# Registered as a CTest test that runs the fuzzer briefly over its seed corpus.
+# Registered as a CTest test that runs the fuzzer briefly over its seed corpus, on inputs of up to 64 KiB.
 function(coursehost_add_fuzzer name)
     cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -79,7 +79,7 @@ function(coursehost_add_fuzzer name)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
     add_test(NAME ${name}
              COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-                     $<TARGET_FILE:${name}> -max_total_time=${COURSEHOST_FUZZ_SECONDS} -timeout=10
+                     $<TARGET_FILE:${name}> -max_total_time=${COURSEHOST_FUZZ_SECONDS} -timeout=10 -max_len=65536
                      ${work} ${ARG_CORPUS})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}-work)
     add_test(NAME ${name}-work COMMAND ${CMAKE_COMMAND} -E make_directory ${work})

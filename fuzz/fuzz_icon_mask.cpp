@@ -1,5 +1,7 @@
-// The icon and cursor mask reader on random files. Nothing may crash or read outside the file, and a mask
-// that is read must hold exactly width x height flags.
+// The icon and cursor readers of our own, the mask and the hot spot, on random files. Nothing may crash or
+// read outside the file; a mask that is read must hold exactly width x height flags; a hot spot is found only
+// in a cursor file.
+#include "platform/qt/CursorHotSpot.h"
 #include "platform/qt/IconMask.h"
 
 #include <cstddef>
@@ -9,9 +11,11 @@
 #include <span>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<platform::qt::IconMaskBits> mask =
-        platform::qt::IconMask::Read(std::span<const std::uint8_t>(data, size));
+    const std::span<const std::uint8_t> file(data, size);
+    const std::optional<platform::qt::IconMaskBits> mask = platform::qt::IconMask::Read(file);
     if (mask && mask->transparent.size() != static_cast<std::size_t>(mask->width) * mask->height)
+        std::abort();
+    if (platform::qt::CursorHotSpot::Read(file) && file[2] != 2)
         std::abort();
     return 0;
 }

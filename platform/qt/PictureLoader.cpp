@@ -5,6 +5,7 @@
 #include "platform/qt/PictureLoader.h"
 
 #include "core/Error.h"
+#include "platform/qt/CursorHotSpot.h"
 #include "platform/qt/IconMask.h"
 #include "platform/qt/PcxReader.h"
 
@@ -40,13 +41,7 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
 }
 
 bool IsCursorFile(const std::vector<uint8_t>& bytes) {
-    return bytes.size() >= 22 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 2 && bytes[3] == 0 &&
-           (bytes[4] | bytes[5]) != 0;
-}
-
-// The hot spot of the first image in a cursor file's directory.
-QPoint CursorHotSpot(const std::vector<uint8_t>& bytes) {
-    return {bytes[10] | (bytes[11] << 8), bytes[12] | (bytes[13] << 8)};
+    return CursorHotSpot::Read(bytes).has_value();
 }
 
 QImage DecodePcx(const std::vector<uint8_t>& bytes) {
@@ -93,8 +88,8 @@ QImage Decode(const std::vector<uint8_t>& bytes) {
 std::shared_ptr<const QtPicture> PictureLoader::Load(const std::filesystem::path& file) {
     const std::vector<uint8_t> bytes = ReadFile(file);
     const QImage image = Decode(bytes);
-    const QPoint hotSpot =
-        IsCursorFile(bytes) ? CursorHotSpot(bytes) : QPoint(image.width() / 2, image.height() / 2);
+    const std::optional<CursorHotSpot::Point> spot = CursorHotSpot::Read(bytes);
+    const QPoint hotSpot = spot ? QPoint(spot->x, spot->y) : QPoint(image.width() / 2, image.height() / 2);
     return std::make_shared<const QtPicture>(QPixmap::fromImage(image), file, hotSpot);
 }
 
