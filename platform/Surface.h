@@ -14,14 +14,19 @@ public:
     virtual void OnMouseMove(int button, int shift, float x, float y) = 0;
     // The surface sees keys before its controls; setting keyCode to 0 keeps the key from the focused control.
     virtual void OnKeyDown(int& keyCode, int shift) = 0;
+    // The text a key press types (UTF-8: a letter, a digit, a sign or a blank; never a control character),
+    // after OnKeyDown left the key alone; emptying text keeps it from the focused control. Surfaces that
+    // take no typing leave it as it is. Qt: QKeyEvent::text(). Windows: WM_CHAR, from the code page.
+    virtual void OnKeyPress(std::string& text) { static_cast<void>(text); }
 
 protected:
     ~SurfaceEvents() = default;
 };
 
-// A borderless child window of the frame window (menu, presentation, catalogue): 640 x 480 pixels unless resized,
-// placed in twips in the frame's client area, never in the task bar. A disabled surface takes no input.
-// Qt: a QWidget child of the frame's client area, scaled sharply on high-DPI screens. Windows: an MDI child form.
+// A borderless child window of the frame window (menu, presentation, catalogue): 640 x 480 pixels unless
+// resized, placed in twips in the frame's client area, never in the task bar. A disabled surface takes no
+// input. Qt: a QWidget child of the frame's client area, scaled sharply on high-DPI screens. Windows: an MDI
+// child form.
 class Surface {
 public:
     virtual ~Surface() = default;

@@ -12,7 +12,6 @@ namespace components {
 
 namespace {
 
-constexpr size_t kLongestName = 64;
 constexpr std::int32_t kPathFileAccessError = 75;
 
 std::filesystem::path DataFolder() {

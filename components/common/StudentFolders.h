@@ -11,6 +11,8 @@ namespace components {
 // The student records choose the student; the tool manager writes the chosen student's progress file there.
 class StudentFolders {
 public:
+    static constexpr size_t kLongestName = 64;
+
     explicit StudentFolders(std::filesystem::path root);
 
     // $COURSEHOST_STUDENTS, else $XDG_DATA_HOME/coursehost/students, else ~/.local/share/coursehost/students.

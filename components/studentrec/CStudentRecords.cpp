@@ -6,6 +6,8 @@
 #include "components/studentrec/ResourcePlaces.h"
 #include "components/studentrec/frmChooseStudent.h"
 #include "core/Error.h"
+#include "core/Guard.h"
+#include "core/Text.h"
 #include "host/course/ICourseMgrListen.h"
 #include "platform/Platform.h"
 
@@ -77,9 +79,29 @@ std::vector<std::string> CStudentRecords::OfferedStudents() const {
     names.insert(names.end(), listed.begin(), listed.end());
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
-    if (names.empty())
-        names.emplace_back(kGuest);
     return names;
+}
+
+std::optional<std::string> CStudentRecords::AddLearner(const std::string& typed) {
+    const std::string name = core::TrimSpaces(typed);
+    if (name.empty())
+        return "Type a name first.";
+    if (!StudentFolders::IsUsableName(name))
+        return "\"" + name + "\" cannot be a learner's name: no / or \\, no dot first, at most " +
+               std::to_string(StudentFolders::kLongestName) + " letters.";
+    const std::string taken = "There is already a learner called " + name + ". Type another name.";
+    for (const std::string& offered : OfferedStudents()) {
+        if (core::EqualsNoCase(offered, name))
+            return taken;
+    }
+    std::optional<std::string> problem;
+    core::Guard(
+        [&] {
+            if (!m_folders.Add(name))
+                problem = taken;
+        },
+        [&](const core::Error& error) { problem = "The learner cannot be added: " + error.Description(); });
+    return problem;
 }
 
 bool CStudentRecords::SelectStudent(bool atStartUp) {
@@ -88,7 +110,8 @@ bool CStudentRecords::SelectStudent(bool atStartUp) {
     m_closed = false;
     while (true) {
         // Made anew each time, so that it offers the students as they are now.
-        frmChooseStudent window(m_ui, *m_listener->MainWin(), m_pictures, OfferedStudents(), !atStartUp);
+        frmChooseStudent window(m_ui, *m_listener->MainWin(), m_pictures, OfferedStudents(), !atStartUp,
+                                [this](const std::string& name) { return AddLearner(name); });
         const std::optional<std::string> choice = WaitForChoice(window);
         if (!choice)
             return false;

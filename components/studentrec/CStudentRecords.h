@@ -18,12 +18,11 @@ class frmChooseStudent;
 
 // The student records of the demo: a folder for each student (StudentFolders), chosen in a window of the
 // main window. The students offered are those with a folder and those named in the course's student list
-// (one name a line), read afresh each time the choice opens; "Guest" when there are none. A student's folder
-// is made when the student is chosen. The network records (CStudentRecordsLan) are these, with a claim on
-// the chosen student.
+// (one name a line), read afresh each time the choice opens; with none the choice opens to add a learner. A
+// student's folder is made when the student is chosen. The network records (CStudentRecordsLan) are these,
+// with a claim on the chosen student.
 class CStudentRecords : public host::IStudentRecords {
 public:
-    static constexpr const char* kGuest = "Guest";
     static constexpr const char* kPlacesFile = "ResourcePlaces.txt";
 
     CStudentRecords(platform::Platform& ui, StudentFolders folders, std::filesystem::path studentList,
@@ -50,8 +49,13 @@ public:
     void CloseRecords() override { m_closed = true; }
     void ClientResized(float&, float&) override {}
 
-    // The students offered: folders and listed names, sorted, each once; Guest when none.
+    // The students offered: folders and listed names, sorted, each once.
     std::vector<std::string> OfferedStudents() const;
+    // Adds a learner typed in the choice, for both the local and the network records: the name must be a
+    // plain folder name (StudentFolders::IsUsableName), not empty and not taken, letter case aside; the
+    // folder is made exclusively, so that a folder another seat has just made refuses the name. Answers what
+    // is wrong with the name; nothing when the learner was added.
+    std::optional<std::string> AddLearner(const std::string& typed);
 
 protected:
     const StudentFolders& Folders() const { return m_folders; }

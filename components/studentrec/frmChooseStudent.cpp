@@ -18,6 +18,9 @@ constexpr int kNameWidth = 170;
 
 constexpr platform::Colour kNameColour = platform::RGB(255, 255, 255);
 constexpr platform::Colour kMarkedNameColour = platform::RGB(255, 220, 60);
+constexpr const char* kAddPicture = "add.bmp";
+constexpr const char* kChooseHint =
+    "Click the button beside your name, or choose it with the arrow keys and Enter. N: a new learner.";
 
 constexpr const char* kButtonPicture = "choose.bmp";
 constexpr const char* kCancelPicture = "cancel.bmp";
@@ -40,17 +43,16 @@ std::unique_ptr<platform::Label> MakeLabel(platform::Platform& ui, platform::Sur
 
 frmChooseStudent::frmChooseStudent(platform::Platform& ui, platform::FrameWindow& frame,
                                    const std::filesystem::path& pictures,
-                                   const std::vector<std::string>& names, bool cancellable)
+                                   const std::vector<std::string>& names, bool cancellable,
+                                   AddLearner addLearner)
     : m_window(ui.CreateSurface(frame, "frmChooseStudent")),
-      m_names(names.begin(),
-              names.begin() + static_cast<std::ptrdiff_t>(std::min(names.size(), kMostShown))) {
+      m_names(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(names.size(), kMostShown))),
+      m_addLearner(std::move(addLearner)) {
     // A missing background leaves the window in the system colour; the choice works without it.
     core::Guard([&] { m_window->SetPicture(ui.LoadPicture(pictures / "students.bmp")); },
                 [](const core::Error&) {});
     m_lblTitle = MakeLabel(ui, *m_window, "lblTitle", "Who is learning today?", 40, 36, 18, true);
-    m_lblHint = MakeLabel(ui, *m_window, "lblHint",
-                          "Click the button beside your name, or choose it with the arrow keys and Enter.",
-                          40, 80, 11, false);
+    m_lblHint = MakeLabel(ui, *m_window, "lblHint", kChooseHint, 40, 80, 11, false);
     m_roseStudents = ui.CreatePictureButton(*m_window, "roseStudents");
     m_roseStudents->SetLeft(0);
     m_roseStudents->SetTop(0);
@@ -67,10 +69,18 @@ frmChooseStudent::frmChooseStudent(platform::Platform& ui, platform::FrameWindow
         std::string definition = std::string("109,") + kCancelPicture + ",500,420";
         m_roseStudents->AddButton(kCancel, definition);
     }
+    if (m_addLearner) {
+        std::string definition = std::string("109,") + kAddPicture + ",310,420";
+        m_roseStudents->AddButton(kAddLearner, definition);
+    }
     m_roseStudents->ButtonSetDone();
     m_roseStudents->EndButtonSet("Students");
+    m_lblEntry = MakeLabel(ui, *m_window, "lblEntry", "", 40, 104, 13, true);
+    m_lblEntry->SetForeColor(kMarkedNameColour);
     Mark(0);
     m_window->SetListener(this);
+    if (m_names.empty() && m_addLearner)
+        StartAdding();
 }
 
 frmChooseStudent::~frmChooseStudent() {
@@ -98,6 +108,10 @@ void frmChooseStudent::AddStudent(platform::Platform& ui, size_t index, std::str
 }
 
 void frmChooseStudent::OnButtonClick(const std::string& name, const std::string&) {
+    if (name == kAddLearner) {
+        StartAdding();
+        return;
+    }
     if (name == kCancel) {
         Choose(std::nullopt);
         return;
@@ -113,6 +127,15 @@ void frmChooseStudent::OnButtonClick(const std::string& name, const std::string&
 void frmChooseStudent::OnKeyDown(int& keyCode, int shift) {
     if (m_decided)
         return;
+    if (m_adding) {
+        AddingKey(keyCode);
+        return;
+    }
+    if (keyCode == 'N' && shift == 0 && m_addLearner) {
+        keyCode = 0;
+        StartAdding();
+        return;
+    }
     const size_t count = m_names.size();
     const bool back = keyCode == platform::kKeyUp || keyCode == platform::kKeyLeft ||
                       (keyCode == platform::kKeyTab && (shift & platform::kShift) != 0);
@@ -142,6 +165,54 @@ void frmChooseStudent::Mark(size_t index) {
 void frmChooseStudent::Choose(std::optional<std::string> choice) {
     m_choice = std::move(choice);
     m_decided = true;
+}
+
+} // namespace components
+
+namespace components {
+
+void frmChooseStudent::OnKeyPress(std::string& text) {
+    if (!m_adding || m_decided || !m_name.Type(text))
+        return;
+    m_lblEntry->SetCaption("Name: " + m_name.Shown());
+}
+
+void frmChooseStudent::StartAdding() {
+    m_adding = true;
+    m_name.SetText({});
+    m_lblHint->SetCaption(m_names.empty()
+                              ? "Welcome! Type your name, then press Enter."
+                              : "Type the new learner's name, then press Enter (Esc: back to the list).");
+    m_lblEntry->SetCaption("Name: " + m_name.Shown());
+}
+
+void frmChooseStudent::StopAdding() {
+    m_adding = false;
+    m_lblHint->SetCaption(kChooseHint);
+    m_lblEntry->SetCaption("");
+}
+
+void frmChooseStudent::AddingKey(int& keyCode) {
+    if (keyCode == platform::kKeyReturn) {
+        keyCode = 0;
+        Submit();
+    } else if (keyCode == platform::kKeyEscape) {
+        keyCode = 0;
+        // With nobody to choose there is nothing to go back to.
+        if (!m_names.empty())
+            StopAdding();
+    } else if (m_name.Key(keyCode)) {
+        m_lblEntry->SetCaption("Name: " + m_name.Shown());
+    }
+}
+
+void frmChooseStudent::Submit() {
+    const std::optional<std::string> problem = m_addLearner(m_name.Text());
+    if (problem) {
+        m_lblHint->SetCaption(*problem);
+        return;
+    }
+    Choose(m_name.Text());
 }
 
 } // namespace components

@@ -105,4 +105,11 @@ int FakeSurface::FireKeyDown(int keyCode, int shift) {
     return keyCode;
 }
 
+std::string FakeSurface::FireKeyPress(std::string text) {
+    m_desktop->Log().Event(m_name, "KeyPress", text);
+    if (m_listener)
+        m_listener->OnKeyPress(text);
+    return text;
+}
+
 } // namespace platform::fake

@@ -55,6 +55,8 @@ public:
     // The surface's key preview; returns the key code as the handler left it (0: the key is kept from the
     // control).
     int FireKeyDown(int keyCode, int shift);
+    // A typed text (UTF-8); returns it as the handler left it (empty: kept from the control).
+    std::string FireKeyPress(std::string text);
 
 private:
     std::shared_ptr<FakeDesktop> m_desktop;

@@ -1,6 +1,7 @@
 // Checklist:
 // - a borderless child of the frame's client area, 640 x 480 pixels, painted with its picture
-// - sees key presses of its controls first and may swallow them (an application event filter)
+// - sees key presses of its controls first and may swallow them (an application event filter), then the
+//   text they type
 // - a surface with input off swallows every mouse and key event meant for it or its controls, without
 //   greying them, as a disabled parent window does
 // - reports clicks and pointer moves over its bare area, not over its controls
@@ -81,11 +82,17 @@ bool SurfaceWidget::IsMine(const QObject* watched) const {
 bool SurfaceWidget::PreviewKey(const QWidget* target, const QKeyEvent& event) {
     if (!m_listener || target != QApplication::focusWidget())
         return false;
-    int keyCode = InputCodes::VirtualKey(event.key());
-    if (keyCode == 0)
+    if (int keyCode = InputCodes::VirtualKey(event.key()); keyCode != 0) {
+        m_listener->OnKeyDown(keyCode, InputCodes::Shift(event.modifiers()));
+        if (keyCode == 0)
+            return true;
+    }
+    const QString typed = event.text();
+    if (typed.isEmpty() || !typed.front().isPrint() || !m_listener)
         return false;
-    m_listener->OnKeyDown(keyCode, InputCodes::Shift(event.modifiers()));
-    return keyCode == 0;
+    std::string text = typed.toStdString();
+    m_listener->OnKeyPress(text);
+    return text.empty();
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent*) {

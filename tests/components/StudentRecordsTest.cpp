@@ -62,8 +62,85 @@ TEST_F(StudentRecordsTest, TheStudentListIsDecodedFromTheSystemCodePage) {
     EXPECT_EQ(m_records.OfferedStudents(), std::vector<std::string>{"Jos\u00E9"});
 }
 
-TEST_F(StudentRecordsTest, OffersAGuestWhenThereIsNoStudent) {
-    EXPECT_EQ(m_records.OfferedStudents(), std::vector<std::string>{CStudentRecords::kGuest});
+// The learner's typing, delivered while SelectStudent waits: each text typed, then Enter.
+void TypeLater(platform::fake::FakePlatform& ui, std::vector<std::string> names) {
+    ui.Post([&ui, names] {
+        platform::fake::FakeSurface& window = ui.FindSurface("frmChooseStudent");
+        for (const std::string& name : names) {
+            for (int i = 0; i < 70; ++i)
+                window.FireKeyDown(0x08, 0);
+            for (const char c : name)
+                window.FireKeyPress(std::string(1, c));
+            window.FireKeyDown(0x0D, 0);
+        }
+    });
+}
+
+TEST_F(StudentRecordsTest, WithNoLearnerTheFirstStartAsksForANameAndAddsThatLearner) {
+    std::string hint;
+    m_ui.Post([&] { hint = m_ui.FindLabel("lblHint").Caption(); });
+    TypeLater(m_ui, {"Mar\u00EDa"});
+
+    EXPECT_TRUE(m_records.SelectStudent(true));
+
+    EXPECT_EQ(hint, "Welcome! Type your name, then press Enter.");
+    EXPECT_EQ(m_records.CurrentStudent(), "Mar\u00EDa");
+    EXPECT_TRUE(std::filesystem::is_directory(Students() / "Mar\u00EDa"));
+    EXPECT_EQ(m_records.OfferedStudents(), std::vector<std::string>{"Mar\u00EDa"});
+}
+
+TEST_F(StudentRecordsTest, ANewLearnersNameIsCheckedBeforeTheLearnerIsAdded) {
+    MakeStudentFolder("Ben");
+    WriteStudentList("Anna\n");
+    struct Typed {
+        std::string Name;
+        std::string Problem;
+    };
+    const std::vector<Typed> refused = {
+        {"   ", "Type a name first."},
+        {"ben", "There is already a learner called ben. Type another name."},
+        {"Anna", "There is already a learner called Anna. Type another name."},
+        {"../Zoe", "\"../Zoe\" cannot be a learner's name: no / or \\, no dot first, at most 64 letters."},
+        {".hidden", "\".hidden\" cannot be a learner's name: no / or \\, no dot first, at most 64 letters."},
+    };
+    for (const Typed& typed : refused)
+        EXPECT_EQ(m_records.AddLearner(typed.Name), typed.Problem) << typed.Name;
+    EXPECT_EQ(m_records.OfferedStudents(), (std::vector<std::string>{"Anna", "Ben"})) << "nobody was added";
+
+    EXPECT_EQ(m_records.AddLearner(" Zoe "), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(Students() / "Zoe"));
+}
+
+TEST_F(StudentRecordsTest, AFolderAnotherSeatHasJustMadeRefusesTheName) {
+    // Made after the list was read, as by another seat a moment earlier.
+    std::filesystem::create_directories(Students());
+    m_ui.Post([&] { MakeStudentFolder("Zoe"); });
+    bool refusedOnScreen = false;
+    m_ui.Post([&] {
+        platform::fake::FakeSurface& window = m_ui.FindSurface("frmChooseStudent");
+        for (const char c : std::string("Zoe"))
+            window.FireKeyPress(std::string(1, c));
+        window.FireKeyDown(0x0D, 0);
+        refusedOnScreen = m_ui.FindLabel("lblHint").Caption() ==
+                          "There is already a learner called Zoe. Type another name.";
+    });
+    TypeLater(m_ui, {"Zoey"});
+
+    EXPECT_TRUE(m_records.SelectStudent(true));
+
+    EXPECT_TRUE(refusedOnScreen);
+    EXPECT_EQ(m_records.CurrentStudent(), "Zoey");
+}
+
+TEST_F(StudentRecordsTest, NewLearnerInTheChoiceAddsOneBesideThoseOffered) {
+    WriteStudentList("Anna\n");
+    ClickLater(frmChooseStudent::kAddLearner);
+    TypeLater(m_ui, {"Ben"});
+
+    EXPECT_TRUE(m_records.SelectStudent(false));
+
+    EXPECT_EQ(m_records.CurrentStudent(), "Ben");
+    EXPECT_EQ(m_records.OfferedStudents(), (std::vector<std::string>{"Anna", "Ben"}));
 }
 
 TEST_F(StudentRecordsTest, TheClickedStudentBecomesCurrentAndGetsAFolder) {
@@ -83,6 +160,7 @@ TEST_F(StudentRecordsTest, TheClickedStudentBecomesCurrentAndGetsAFolder) {
 }
 
 TEST_F(StudentRecordsTest, TheChoiceSitsWhereTheMenuSits) {
+    WriteStudentList("Anna\n");
     m_listener.ClientWidthTwips = 12000;
     m_listener.ClientHeightTwips = 9000;
     float left = 0;
@@ -96,10 +174,11 @@ TEST_F(StudentRecordsTest, TheChoiceSitsWhereTheMenuSits) {
 
     EXPECT_EQ(left, 1200);
     EXPECT_EQ(top, 900);
-    EXPECT_EQ(m_records.CurrentStudent(), CStudentRecords::kGuest);
+    EXPECT_EQ(m_records.CurrentStudent(), "Anna");
 }
 
 TEST_F(StudentRecordsTest, OnlyAChangeOfLearnerOffersCancel) {
+    WriteStudentList("Anna\n");
     for (const bool atStartUp : {true, false}) {
         bool cancelOffered = false;
         ClickLater(frmChooseStudent::ButtonName(0), [&] {
