@@ -3,7 +3,7 @@
 //   pictures stay sharp on high-DPI screens; raster widgets only, so no OpenGL stack is loaded)
 // - creates frame windows, surfaces, labels, trees, picture buttons, video controls, recognisers, timers
 // - LoadPicture (PictureLoader: BMP, PNG, JPEG, GIF, ICO, CUR and PCX)
-// - MessageBox: the asked buttons and icon, the clicked button as the answer
+// - MessageBox: the asked buttons and icon, the clicked button as the answer; tabbed text in columns
 // - the application-wide pointer: default, hourglass, a picture (one override cursor, never stacked)
 // - screen size and twips per pixel; ProcessEvents; Run until the frame closes
 // - CursorPos, ScreenToClient, ChildWindowFromPoint (the direct child widget at the point)
@@ -23,6 +23,7 @@
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/QtTreeView.h"
 #include "platform/qt/QtVideoControl.h"
+#include "platform/qt/TabbedText.h"
 #include "platform/qt/TwipScale.h"
 #include "platform/qt/WidgetHandle.h"
 #include "platform/system/Shell.h"
@@ -183,8 +184,11 @@ PicturePtr QtPlatform::LoadPicture(const std::filesystem::path& file) {
 
 MessageAnswer QtPlatform::MessageBox(std::string_view caption, std::string_view text, MessageButtons buttons,
                                      MessageIcon icon) {
-    QMessageBox box(ToQIcon(icon), ToQString(caption), ToQString(text), ToQButtons(buttons), VisibleFrame());
-    box.setTextFormat(Qt::PlainText);
+    const QString message = ToQString(text);
+    const bool tabbed = TabbedText::HasTabs(message);
+    QMessageBox box(ToQIcon(icon), ToQString(caption), tabbed ? TabbedText::ToTable(message) : message,
+                    ToQButtons(buttons), VisibleFrame());
+    box.setTextFormat(tabbed ? Qt::RichText : Qt::PlainText);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     return ToAnswer(clicked ? box.standardButton(clicked) : QMessageBox::NoButton, buttons);
