@@ -12,7 +12,8 @@ using WindowHandle = std::uintptr_t;
 using Colour = std::int32_t;
 inline constexpr Colour kNoColour = -1;
 
-constexpr Colour RGB(int r, int g, int b) {
+// In parentheses so that the RGB macro of the Windows headers does not replace the declaration.
+constexpr Colour(RGB)(int r, int g, int b) {
     return r + 256 * g + 65536 * b;
 }
 

@@ -2,6 +2,10 @@
 
 #include "core/Error.h"
 
+#ifdef _WIN32
+#include "host/course/automation/AutomationComponent.h"
+#endif
+
 namespace host {
 
 namespace {
@@ -38,6 +42,16 @@ std::unique_ptr<Component> ComponentFactory::Create(std::string_view progId) {
     if (!component)
         ThrowCannotCreate(progId, "its library does not provide it");
     return component;
+}
+
+std::unique_ptr<Component> ComponentFactory::CreateFor(std::string_view progId,
+                                                       const std::type_info& wanted) {
+#ifdef _WIN32
+    if (!m_injected.contains(progId))
+        return CreateAutomationComponent(progId, wanted);
+#endif
+    static_cast<void>(wanted);
+    return Create(progId);
 }
 
 std::filesystem::path ComponentFactory::LibraryOf(std::string_view progId) const {

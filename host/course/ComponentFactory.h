@@ -11,14 +11,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace host {
 
 // Creates outside course components by registered name: HKEY_CLASSES_ROOT\<name>\CLSID gives the class id,
 // HKEY_CLASSES_ROOT\CLSID\<id>\InprocServer32 the plugin library, whose exported factory makes the object.
-// Tests inject creators instead. Loaded libraries stay loaded for the factory's life, so the factory must
-// outlive every component it made.
+// On Windows the components are automation objects instead: the system makes them from their name and the
+// host calls them by member name through an adapter of the interface it asks for. Tests inject creators.
+// Loaded libraries stay loaded for the factory's life, so the factory must outlive every component it made.
 class ComponentFactory {
 public:
     using Creator = std::function<std::unique_ptr<Component>()>;
@@ -35,7 +37,7 @@ public:
 
     // As Create, and also an error 13 when the component lacks the interface.
     template <class Interface> std::unique_ptr<Interface> CreateAs(std::string_view progId) {
-        std::unique_ptr<Component> component = Create(progId);
+        std::unique_ptr<Component> component = CreateFor(progId, typeid(Interface));
         auto* typed = dynamic_cast<Interface*>(component.get());
         if (typed == nullptr)
             ThrowMissingInterface(progId);
@@ -44,6 +46,7 @@ public:
     }
 
 private:
+    std::unique_ptr<Component> CreateFor(std::string_view progId, const std::type_info& wanted);
     std::filesystem::path LibraryOf(std::string_view progId) const;
     const platform::system::DynamicLibrary& Load(std::string_view progId,
                                                  const std::filesystem::path& library);
