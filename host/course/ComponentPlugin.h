@@ -26,4 +26,8 @@ using CreateCourseComponentFunction = host::Component*(const char* progId, host:
 
 inline constexpr const char* kCreateCourseComponentExport = "CreateCourseComponent";
 
+#if defined(_WIN32)
+#define COURSEHOST_COMPONENT_EXPORT extern "C" __declspec(dllexport)
+#else
 #define COURSEHOST_COMPONENT_EXPORT extern "C" __attribute__((visibility("default")))
+#endif

@@ -35,6 +35,13 @@ void RegisterOnce(const wchar_t* className, WNDPROC procedure) {
     registered.emplace(className);
 }
 
+// Windows stacks a new child window under its siblings, the other backends on top of them: the later control
+// covers the earlier one on both.
+void RaiseNewChild(HWND hwnd) {
+    if (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD)
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 } // namespace
 
 Window::~Window() {
@@ -55,6 +62,7 @@ void Window::Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND p
                         place.bottom - place.top, parent, nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd)
         throw core::Error(core::ErrorNumber::kInternalError, "The window cannot be created");
+    RaiseNewChild(hwnd);
 }
 
 void Window::CreateControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, RECT place) {
