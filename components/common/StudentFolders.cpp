@@ -2,6 +2,7 @@
 
 #include "components/common/CourseFolder.h"
 #include "core/Error.h"
+#include "platform/system/DurableFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -66,24 +67,23 @@ std::string StudentFolders::FolderOf(std::string_view name) const {
 }
 
 void StudentFolders::Create(std::string_view name) const {
-    std::error_code error;
-    std::filesystem::create_directories(PathOf(name), error);
-    if (error)
-        throw core::Error(kPathFileAccessError,
-                          "Path/File access error: " + PathOf(name).string() + ": " + error.message());
+    const std::filesystem::path folder = PathOf(name);
+    MakeRoot();
+    platform::system::CreateFolderDurably(folder);
 }
 
 bool StudentFolders::Add(std::string_view name) const {
     const std::filesystem::path folder = PathOf(name);
+    MakeRoot();
+    return platform::system::CreateFolderDurably(folder);
+}
+
+void StudentFolders::MakeRoot() const {
     std::error_code error;
     std::filesystem::create_directories(m_root, error);
-    // create_directory is one mkdir: it fails, rather than succeeds twice, when another seat made the folder
-    // a moment earlier.
-    const bool created = !error && std::filesystem::create_directory(folder, error);
     if (error)
         throw core::Error(kPathFileAccessError,
-                          "Path/File access error: " + folder.string() + ": " + error.message());
-    return created;
+                          "Path/File access error: " + m_root.string() + ": " + error.message());
 }
 
 std::filesystem::path StudentFolders::PathOf(std::string_view name) const {

@@ -36,10 +36,12 @@ public:
     // Adds a new student: creates the folder only when no folder of that name exists, in one step of the
     // file system, so that of two seats adding the same name at once exactly one succeeds. False when the
     // folder exists; throws core::Error 52 for an unusable name and 75 when the folder cannot be made.
+    // Folders are made to survive a power cut, as the files in them are written.
     bool Add(std::string_view name) const;
 
 private:
     std::filesystem::path PathOf(std::string_view name) const;
+    void MakeRoot() const;
 
     std::filesystem::path m_root;
 };

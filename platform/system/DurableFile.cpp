@@ -18,6 +18,7 @@ namespace {
 constexpr int32_t kPathFileAccessError = 75;
 // The kernel takes the umask off.
 constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kNewFolderMode = 0777;
 constexpr int kNameAttempts = 100;
 
 [[noreturn]] void FailAccess(const std::filesystem::path& file, std::string_view doing, int error) {
@@ -126,6 +127,19 @@ void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes)
     }
     temporary.RenameTo(file);
     SyncFolder(file);
+}
+
+bool CreateFolderDurably(const std::filesystem::path& folder) {
+    if (mkdir(folder.c_str(), kNewFolderMode) != 0) {
+        const int error = errno;
+        struct stat status {};
+        if (error == EEXIST && lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+            return false;
+        }
+        FailAccess(folder, "make the folder", error == EEXIST ? ENOTDIR : error);
+    }
+    SyncFolder(folder);
+    return true;
 }
 
 } // namespace platform::system

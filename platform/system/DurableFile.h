@@ -17,4 +17,10 @@ namespace platform::system {
 // in place of the file); the file is then as it was and no temporary file is left.
 void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);
 
+// Creates a folder in one step of the file system, so that of several processes (on several machines
+// sharing the parent) creating it at once exactly one succeeds, and makes its name in the parent survive a
+// power cut. False when a folder of that name exists already. Throws core::Error 75 naming the folder and
+// the reason when it cannot be made, or when a file or a link stands at its name.
+bool CreateFolderDurably(const std::filesystem::path& folder);
+
 } // namespace platform::system

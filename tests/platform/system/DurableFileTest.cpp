@@ -120,5 +120,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {}}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+TEST_F(DurableFileTest, AFolderIsMadeOnceAndNothingElseAtItsNameCountsAsIt) {
+    EXPECT_TRUE(CreateFolderDurably(m_folder / "Anna"));
+    EXPECT_TRUE(fs::is_directory(m_folder / "Anna"));
+    EXPECT_FALSE(CreateFolderDurably(m_folder / "Anna")) << "a folder that exists is not made again";
+
+    m_folder.Write("file", "x");
+    fs::create_directory(m_folder / "elsewhere");
+    fs::create_directory_symlink(m_folder / "elsewhere", m_folder / "link");
+    for (const char* name : {"file", "link", "missing/Anna"}) {
+        try {
+            CreateFolderDurably(m_folder / name);
+            ADD_FAILURE() << name << " counted as a folder";
+        } catch (const core::Error& error) {
+            EXPECT_EQ(error.Number(), 75) << name;
+            EXPECT_NE(error.Description().find((m_folder / name).string()), std::string::npos)
+                << error.Description();
+        }
+    }
+}
+
 } // namespace
 } // namespace platform::system
