@@ -57,4 +57,20 @@ void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes)
     Fail(file, complete ? "it cannot be replaced" : "the disk is full or cannot be written");
 }
 
+// NTFS journals the new name with the folder, so nothing further is flushed.
+bool CreateFolderDurably(const std::filesystem::path& folder) {
+    if (CreateDirectoryW(folder.wstring().c_str(), nullptr))
+        return true;
+    const DWORD reason = GetLastError();
+    if (reason == ERROR_ALREADY_EXISTS) {
+        const DWORD attributes = GetFileAttributesW(folder.wstring().c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+            return false;
+    }
+    throw core::Error(kPathFileAccessError, "Path/File access error: cannot make the folder " +
+                                                folder.string() + " (Windows error " +
+                                                std::to_string(reason) + ")");
+}
+
 } // namespace platform::system
