@@ -56,13 +56,6 @@ bool TakesConfiguredText(std::string_view name) {
     return name == "Help" || name == "Culture Tips" || name == "Learning Strategies";
 }
 
-std::optional<std::string> FileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 CResourceMgr::CResourceMgr(platform::Platform& ui, std::filesystem::path courseRoot)
@@ -165,6 +158,23 @@ void CResourceMgr::OpenResource(const std::string& name, const core::Variant& ms
     if (msg.Kind() == core::VariantKind::Array)
         PlaceAtOrigin(window, msg);
     window.Open(TextOf(name));
+    OpenTyping(name, window);
+}
+
+void CResourceMgr::OpenTyping(const std::string& name, ResourceWindow& window) {
+    if (name == "Notes") {
+        if (!m_notes) {
+            m_notes = std::make_unique<Notebook>(window);
+            window.SetKeys(m_notes.get());
+        }
+        m_notes->Open(m_notebook);
+    } else if (name == "Dictionary") {
+        if (!m_dictionary) {
+            m_dictionary = std::make_unique<DictionarySearch>(m_ui, window, m_courseRoot);
+            window.SetKeys(m_dictionary.get());
+        }
+        m_dictionary->Open();
+    }
 }
 
 void CResourceMgr::SendToResource(const std::string& name, const core::Variant& msg) {
@@ -210,29 +220,9 @@ std::string CResourceMgr::TextOf(const std::string& name) const {
             return "No text was given for " + name + ".";
         return ReadCourseText(value->second);
     }
-    if (name == "Dictionary")
-        return DictionaryText();
     if (name == "Tutorial")
         return ReadCourseText("tutorial.txt");
-    if (name == "Notes") {
-        const std::optional<std::string> notes = FileText(m_notebook);
-        if (notes && !notes->empty())
-            return *notes;
-        return "Your notebook is empty.\n\nIt is kept in " + m_notebook + ".";
-    }
     return "Reading your progress ...";
-}
-
-std::string CResourceMgr::DictionaryText() const {
-    std::string text;
-    core::Guard(
-        [&] {
-            const Dictionary dictionary = Dictionary::Read(m_courseRoot / "dictionary.txt");
-            for (const Dictionary::Word& word : dictionary.Words())
-                text += word.Spanish + " - " + word.English + "\n";
-        },
-        [&](const core::Error&) { text = "The course has no dictionary."; });
-    return text;
 }
 
 std::string CResourceMgr::ReadCourseText(const std::string& fileName) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/resourcemgr/DictionarySearch.h"
+#include "components/resourcemgr/Notebook.h"
 #include "components/resourcemgr/ProgressBarEvents.h"
 #include "components/resourcemgr/ProgressBarWindow.h"
 #include "components/resourcemgr/ProgressChart.h"
@@ -27,7 +29,8 @@ namespace components {
 //   folder, which the window shows; action 1 sends the value anew.
 // - "Dictionary" shows the course's dictionary.txt, "Tutorial" its texts/tutorial.txt; the tutorial, like the
 //   progress report, sits at the window origin the host sends.
-// - "Notes": the value is the learner's notebook file, shown when it exists.
+// - "Notes": the value is the learner's notebook file, which the learner reads and writes in the window
+//   (Notebook); "Dictionary": the course's words, searched as the learner types (DictionarySearch).
 // - "ProgressReport": opened with the progress file's path; action 1 sends the window origin and then the
 //   main menu's course item list: the window lists each unit's lessons with their time, entered and
 //   completed marks and best quiz score, and draws the minutes per unit as a bar chart.
@@ -56,11 +59,12 @@ public:
 private:
     void ProgressBarRequest(std::int32_t action, const core::Variant& msg);
     void OpenResource(const std::string& alias, const core::Variant& msg);
+    // The notebook and the dictionary take typing.
+    void OpenTyping(const std::string& name, ResourceWindow& window);
     void SendToResource(const std::string& alias, const core::Variant& msg);
     ResourceWindow& WindowOf(const std::string& alias);
     std::string TextOf(const std::string& alias) const;
     std::string ReadCourseText(const std::string& fileName) const;
-    std::string DictionaryText() const;
     void PlaceAtOrigin(ResourceWindow& window, const core::Variant& origin) const;
     void ShowReport(ResourceWindow& window, const ProgressReport& report);
 
@@ -76,6 +80,8 @@ private:
     std::map<std::string, std::unique_ptr<ResourceWindow>> m_windows;
     std::unique_ptr<ProgressBarWindow> m_progressBar;
     std::unique_ptr<ProgressChart> m_chart;
+    std::unique_ptr<Notebook> m_notes;
+    std::unique_ptr<DictionarySearch> m_dictionary;
     // The values sent for Help, Culture Tips and Learning Strategies, by resource name.
     std::map<std::string, std::string> m_values;
     std::string m_notebook;

@@ -57,9 +57,11 @@ ResourceWindow::ResourceWindow(platform::Platform& ui, platform::FrameWindow& fr
     m_roseClose->AddButton(kClose, definition);
     m_roseClose->ButtonSetDone();
     m_roseClose->EndButtonSet("Resource");
+    m_window->SetListener(this);
 }
 
 ResourceWindow::~ResourceWindow() {
+    m_window->SetListener(nullptr);
     m_roseClose->SetListener(nullptr);
 }
 
@@ -82,8 +84,27 @@ void ResourceWindow::Close() {
 }
 
 void ResourceWindow::OnButtonClick(const std::string& name, const std::string&) {
-    if (name != kClose)
+    if (name == kClose)
+        CloseByLearner();
+}
+
+void ResourceWindow::OnKeyDown(int& keyCode, int) {
+    constexpr int kEscape = 0x1B;
+    if (keyCode == kEscape) {
+        keyCode = 0;
+        CloseByLearner();
         return;
+    }
+    if (m_keys)
+        m_keys->Key(keyCode);
+}
+
+void ResourceWindow::OnKeyPress(std::string& text) {
+    if (m_keys)
+        m_keys->Typed(text);
+}
+
+void ResourceWindow::CloseByLearner() {
     Close();
     // The owner may be released in its handler, and this window with it: nothing may follow.
     m_owner.WindowClosed(*this);

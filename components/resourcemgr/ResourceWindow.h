@@ -9,9 +9,21 @@
 
 namespace components {
 
+// What a resource window that takes typing does with the keys (the notebook, the dictionary's search).
+class ResourceKeys {
+public:
+    // Setting keyCode to 0 takes the key.
+    virtual void Key(int& keyCode) = 0;
+    virtual void Typed(std::string& text) = 0;
+
+protected:
+    ~ResourceKeys() = default;
+};
+
 // A resource window: a title, a text and a "Close" button, 420 x 300 pixels on a child window of the main
-// window. Hidden until opened; closing hides it and tells the owner.
-class ResourceWindow final : private platform::PictureButtonEvents {
+// window. Hidden until opened; closing (Close or Escape) hides it and tells the owner. Other keys go to its
+// ResourceKeys, when it has one.
+class ResourceWindow final : private platform::PictureButtonEvents, private platform::SurfaceEvents {
 public:
     static constexpr int kWidth = 420;
     static constexpr int kHeight = 300;
@@ -36,11 +48,17 @@ public:
     // Hides the window without telling the owner.
     void Close();
     platform::PictureButton& CloseButton() { return *m_roseClose; }
+    void SetKeys(ResourceKeys* keys) { m_keys = keys; }
 
 private:
     void OnButtonClick(const std::string& name, const std::string& second) override;
     void OnButtonEnter(const std::string&, const std::string&) override {}
     void OnButtonLeave(const std::string&, const std::string&) override {}
+    void OnClick() override {}
+    void OnMouseMove(int, int, float, float) override {}
+    void OnKeyDown(int& keyCode, int shift) override;
+    void OnKeyPress(std::string& text) override;
+    void CloseByLearner();
 
     std::string m_alias;
     ResourceWindowEvents& m_owner;
@@ -48,6 +66,7 @@ private:
     std::unique_ptr<platform::Label> m_lblTitle;
     std::unique_ptr<platform::Label> m_lblText;
     std::unique_ptr<platform::PictureButton> m_roseClose;
+    ResourceKeys* m_keys = nullptr;
 };
 
 } // namespace components

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/common/ToolContent.h"
-#include "components/toolmgr/SoundPlayer.h"
+#include "components/common/SoundPlayer.h"
 #include "components/toolmgr/TeachingTool.h"
 
 #include <memory>

@@ -1,9 +1,11 @@
 #include "FakeCourseMgrListen.h"
 #include "components/resourcemgr/CResourceMgr.h"
+#include "core/CodePage.h"
 #include "host/course_tree/CToolItem.h"
 #include "host/course_tree/CourseListBuilder.h"
 #include "host/course_tree/MenuList.h"
 #include "platform/fake/FakePlatform.h"
+#include "platform/system/FileContent.h"
 #include "tests/support/EnvironmentVariable.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -116,17 +118,54 @@ TEST_F(ResourceMgrTest, AConfiguredNameOutsideTheTextsFolderIsNotRead) {
     }
 }
 
-TEST_F(ResourceMgrTest, TheDictionaryAndTheNotesShowTheirFiles) {
+TEST_F(ResourceMgrTest, TheDictionaryIsSearchedAsTheLearnerTypesAndSaysTheMarkedWord) {
+    m_folder.Write(
+        "course/dictionary.txt",
+        core::EncodeCodePage("hola = hello\nadiós = goodbye\nniño = boy\n", core::SystemCodePage()));
+    m_folder.Write("course/sounds/word-adios.wav", "RIFF");
     Open("Dictionary", Variant::Missing());
-    EXPECT_EQ(TextOf("Dictionary"), "hola - hello\n");
+    EXPECT_NE(TextOf("Dictionary").find("adiós  \u2013  goodbye"), std::string::npos) << TextOf("Dictionary");
 
+    platform::fake::FakeSurface& window = m_ui.FindSurface("frmDictionary");
+    for (const char* typed : {"N", "i", "n"})
+        window.FireKeyPress(typed);
+    EXPECT_EQ(TextOf("Dictionary").rfind("Search: Nin_\n\n\u25B6 niño  \u2013  boy\n", 0), 0u)
+        << TextOf("Dictionary");
+    EXPECT_EQ(window.FireKeyDown(0x08, 0), 0);
+    window.FireKeyPress("o");
+    EXPECT_NE(TextOf("Dictionary").find("No word holds \"Nio\""), std::string::npos);
+
+    for (int i = 0; i < 3; ++i)
+        window.FireKeyDown(0x08, 0);
+    window.FireKeyDown(0x28, 0);
+    window.FireKeyDown(0x0D, 0);
+    EXPECT_EQ(std::filesystem::path(m_ui.FindVideoControl("ctlWordSound").OpenPath()),
+              m_folder.Path() / "course/sounds/word-adios.wav")
+        << TextOf("Dictionary");
+}
+
+TEST_F(ResourceMgrTest, TheNotebookIsWrittenInItsWindowAndIsThereAgainAfterARestart) {
     const std::filesystem::path notebook = m_folder.Path() / "students" / "Anna" / "Notebook";
+    std::filesystem::create_directories(notebook.parent_path());
     Open("Notes", Variant::Text(notebook.string()));
-    EXPECT_EQ(TextOf("Notes"), "Your notebook is empty.\n\nIt is kept in " + notebook.string() + ".");
+    platform::fake::FakeSurface& window = m_ui.FindSurface("frmNotes");
+    for (const char* typed : {"H", "o", "l", "a"})
+        window.FireKeyPress(typed);
+    window.FireKeyDown(0x0D, 0);
+    window.FireKeyPress("\u00F1");
+    window.FireKeyPress("x");
+    window.FireKeyDown(0x08, 0);
+    EXPECT_EQ(platform::system::ReadFileContent(notebook), "Hola\n\u00F1") << "kept as it is typed";
 
-    m_folder.Write("students/Anna/Notebook", "Bonjour means hello.");
-    Open("notes", Variant::Text(notebook.string()));
-    EXPECT_EQ(TextOf("Notes"), "Bonjour means hello.");
+    // A new resource manager, as after the course is started again.
+    FakeCourseMgrListen listener{m_frame.get()};
+    CResourceMgr again{m_ui, m_folder.Path() / "course"};
+    again.Attach(listener, "RESMGR");
+    m_resources.CloseAll();
+    again.ResourceRequest("Notes", 2, Variant::Text(notebook.string()));
+
+    EXPECT_EQ(again.FindWindow("Notes")->Text().rfind("Hola\n\u00F1_", 0), 0u)
+        << again.FindWindow("Notes")->Text();
 }
 
 TEST_F(ResourceMgrTest, TheProgressReportSitsAtTheOriginAndListsTheLessonsWorkedIn) {

@@ -1,4 +1,4 @@
-#include "components/toolmgr/SoundPlayer.h"
+#include "components/common/SoundPlayer.h"
 
 #include "core/Error.h"
 #include "core/Guard.h"
