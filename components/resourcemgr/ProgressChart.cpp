@@ -12,7 +12,7 @@ namespace {
 constexpr platform::Colour kInk = platform::RGB(30, 30, 30);
 constexpr platform::Colour kBarColour = platform::RGB(28, 60, 128);
 constexpr int kNameWidth = 50;
-constexpr int kBarWidth = 300;
+constexpr int kBarWidth = 340;
 
 std::string Repeated(std::string_view text, int count) {
     std::string repeated;

@@ -18,7 +18,7 @@ public:
         friend bool operator==(const Bar&, const Bar&) = default;
     };
 
-    static constexpr int kLongestBar = 24; // characters
+    static constexpr int kLongestBar = 20; // characters
 
     // The chart's rows start at that place of the window, one row every rowHeight pixels.
     ProgressChart(platform::Platform& ui, platform::Surface& window, int left, int top, int rowHeight);

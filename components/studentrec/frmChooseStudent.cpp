@@ -75,7 +75,7 @@ frmChooseStudent::frmChooseStudent(platform::Platform& ui, platform::FrameWindow
     }
     m_roseStudents->ButtonSetDone();
     m_roseStudents->EndButtonSet("Students");
-    m_lblEntry = MakeLabel(ui, *m_window, "lblEntry", "", 40, 104, 13, true);
+    m_lblEntry = MakeLabel(ui, *m_window, "lblEntry", "", 330, 42, 13, true);
     m_lblEntry->SetForeColor(kMarkedNameColour);
     Mark(0);
     m_window->SetListener(this);

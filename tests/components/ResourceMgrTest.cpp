@@ -288,7 +288,8 @@ TEST_F(ResourceMgrTest, TheProgressReportGivesMarksAndBestQuizScoresAndChartsThe
         full += block;
     EXPECT_EQ(m_ui.FindLabel("lblChartUnit1").Caption(), "Unit 1");
     EXPECT_EQ(m_ui.FindLabel("lblChartBar1").Caption(), full + " 10 min");
-    EXPECT_EQ(m_ui.FindLabel("lblChartBar2").Caption(), full.substr(0, 12 * block.size()) + " 5 min");
+    EXPECT_EQ(m_ui.FindLabel("lblChartBar2").Caption(),
+              full.substr(0, ProgressChart::kLongestBar / 2 * block.size()) + " 5 min");
     EXPECT_EQ(m_ui.FindLabel("lblChartBar3").Caption(), " 0 min");
 }
 
