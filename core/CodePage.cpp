@@ -3,6 +3,8 @@
 #include "core/Error.h"
 #include "platform/system/CodePageConverter.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -85,6 +87,19 @@ constexpr LocaleCodePage kLocaleCodePages[] = {
     {5124, 950},
 };
 
+// The ANSI and double-byte code pages, ASCII and the ISO 8859 pages hold the ASCII bytes as ASCII, so text
+// of ASCII bytes alone, as course ids are, needs no conversion.
+bool KeepsAscii(int codePage) {
+    return codePage == 874 || codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 ||
+           (codePage >= 1250 && codePage <= 1258) || codePage == 20127 ||
+           (codePage >= 28591 && codePage <= 28599);
+}
+
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
 } // namespace
 
 using platform::system::CodePageConverter;
@@ -99,6 +114,9 @@ std::string DecodeCodePage(std::string_view bytes, int codePage) {
     }
     if (!CodePageConverter::IsAvailable(codePage)) {
         throw Error::Standard(ErrorNumber::kInvalidProcedureCall);
+    }
+    if (KeepsAscii(codePage) && IsAscii(bytes)) {
+        return std::string(bytes);
     }
     return CodePageConverter::ToUtf8(bytes, codePage);
 }

@@ -86,6 +86,8 @@ public:
     explicit FoldedReader(std::string_view text, size_t at = 0) : m_text(text), m_at(at) {}
 
     bool AtEnd() const { return m_at >= m_text.size(); }
+    char Peek() const { return m_text[m_at]; }
+    void Skip() { ++m_at; }
     char32_t Next() {
         const Unit unit = ReadUnit(m_text, m_at);
         m_at += unit.length;
@@ -147,11 +149,18 @@ bool MatchesAt(std::string_view haystack, size_t at, std::string_view needle) {
 
 } // namespace
 
+// ASCII, which course ids and most keys are, folds byte by byte.
 std::string FoldCase(std::string_view text) {
     std::string folded;
     folded.reserve(text.size());
     FoldedReader units(text);
     while (!units.AtEnd()) {
+        const auto byte = static_cast<unsigned char>(units.Peek());
+        if (byte < 0x80) {
+            folded += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+            units.Skip();
+            continue;
+        }
         AppendUtf8(folded, units.Next());
     }
     return folded;

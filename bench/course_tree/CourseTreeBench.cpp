@@ -1,20 +1,31 @@
-// The course list of 255 units x 255 lessons x 2 tools in shuffled order: building it (against the plain
-// walk, which must give the same order), merging a progress file with one record per item, and filling both
-// trees for the largest unit. Peak memory is reported as a counter.
+// The course list of 255 units x 255 lessons x 2 tools, in course order (as courses ship), shuffled, and
+// shuffled with its order broken: the floor of any build (reading the same entries and sorting them),
+// building the list (against the plain walk in course order, which must give the same order), merging a
+// progress file with one record per item, filling both trees, and the whole menu build of those three steps.
+// After the tables the whole build is printed as a multiple of the floor. Peak memory is reported as a
+// counter.
 
 #include "LargeCourse.h"
 #include "ReferenceCourseList.h"
 #include "host/course_tree/CourseListBuilder.h"
+#include "host/course_tree/CourseListEntry.h"
 #include "host/course_tree/CourseTree.h"
+#include "host/course_tree/SortKey.h"
 #include "platform/fake/FakePlatform.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sys/resource.h>
+#include <utility>
 
 namespace host::bench {
 namespace {
+
+using Order = LargeCourse::Order;
 
 double PeakMegabytes() {
     rusage usage{};
@@ -22,10 +33,39 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-const std::vector<std::string>& Entries(bool breakOrder) {
-    static const std::vector<std::string> sorted = LargeCourse::Entries(false);
-    static const std::vector<std::string> broken = LargeCourse::Entries(true);
-    return breakOrder ? broken : sorted;
+Order OrderOf(const benchmark::State& state) {
+    return static_cast<Order>(state.range(0));
+}
+
+const std::vector<std::string>& Entries(Order order) {
+    static const std::vector<std::string> course = LargeCourse::Entries(Order::Course);
+    static const std::vector<std::string> shuffled = LargeCourse::Entries(Order::Shuffled);
+    static const std::vector<std::string> broken = LargeCourse::Entries(Order::Broken);
+    switch (order) {
+    case Order::Course:
+        return course;
+    case Order::Shuffled:
+        return shuffled;
+    case Order::Broken:
+        return broken;
+    }
+    return course;
+}
+
+const core::Variant& CourseList(Order order) {
+    static std::map<Order, core::Variant> lists;
+    auto [slot, made] = lists.try_emplace(order);
+    if (made) {
+        slot->second = LargeCourse::AsCourseList(Entries(order));
+    }
+    return slot->second;
+}
+
+void Orders(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("order");
+    for (const Order order : {Order::Course, Order::Shuffled}) {
+        benchmark->Arg(static_cast<int64_t>(order));
+    }
 }
 
 std::unique_ptr<MenuList> BuildList(const core::Variant& courseList) {
@@ -37,9 +77,30 @@ std::unique_ptr<MenuList> BuildList(const core::Variant& courseList) {
     return list;
 }
 
+// The floor: every entry read from the course list and split into its fields, its key kept, and the whole
+// sorted by unit, lesson and tool number.
+void BM_ReadAndSort(benchmark::State& state) {
+    const core::Variant& courseList = CourseList(OrderOf(state));
+    size_t lines = 0;
+    for (auto _ : state) {
+        std::vector<std::pair<SortKey, std::string>> read;
+        read.reserve(courseList.ArrayElements().size());
+        for (const core::Variant& text : courseList.ArrayElements()) {
+            CourseListEntry entry;
+            entry.Split(text.AsText());
+            read.emplace_back(SortKey::Of(entry.IndexKey(), entry.ToolNumber()), std::string(entry.Key()));
+        }
+        std::stable_sort(read.begin(), read.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        lines = read.size();
+        benchmark::DoNotOptimize(read.data());
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_ReadAndSort)->Apply(Orders)->Unit(benchmark::kMillisecond);
+
 void BM_BuildMenuList(benchmark::State& state) {
-    const bool breakOrder = state.range(0) != 0;
-    const core::Variant courseList = LargeCourse::AsCourseList(Entries(breakOrder));
+    const core::Variant& courseList = CourseList(OrderOf(state));
     std::unique_ptr<MenuList> list;
     for (auto _ : state) {
         state.PauseTiming();
@@ -47,7 +108,7 @@ void BM_BuildMenuList(benchmark::State& state) {
         state.ResumeTiming();
         list = BuildList(courseList);
     }
-    if (!list || list->Count() != Entries(false).size()) {
+    if (!list || list->Count() != Entries(Order::Course).size()) {
         state.SkipWithError("the build did not take every entry");
         return;
     }
@@ -55,19 +116,23 @@ void BM_BuildMenuList(benchmark::State& state) {
     state.counters["sorted"] = list->IsSorted() ? 1 : 0;
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_BuildMenuList)->ArgName("broken")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildMenuList)
+    ->Apply(Orders)
+    ->Arg(static_cast<int64_t>(Order::Broken))
+    ->Unit(benchmark::kMillisecond);
 
+// In course order only: shuffled, the walk is quadratic (over ten minutes); the tests pin the order there.
 void BM_ReferenceWalkBuild(benchmark::State& state) {
-    const bool breakOrder = state.range(0) != 0;
+    const Order order = OrderOf(state);
     std::vector<std::string> keys;
     for (auto _ : state) {
         ReferenceCourseList reference;
-        reference.Build(Entries(breakOrder));
+        reference.Build(Entries(order));
         state.PauseTiming();
         keys = reference.Keys();
         state.ResumeTiming();
     }
-    const std::unique_ptr<MenuList> list = BuildList(LargeCourse::AsCourseList(Entries(breakOrder)));
+    const std::unique_ptr<MenuList> list = BuildList(CourseList(order));
     if (!list || LargeCourse::Keys(*list) != keys) {
         state.SkipWithError("the list's order differs from the plain walk's");
         return;
@@ -76,23 +141,31 @@ void BM_ReferenceWalkBuild(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_ReferenceWalkBuild)
-    ->ArgName("broken")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
+    ->ArgName("order")
+    ->Arg(static_cast<int64_t>(Order::Course))
     ->Unit(benchmark::kMillisecond);
 
-// The menu's side of the course tree on the fake platform, with the large course built and its progress file.
+// One record per item of the course, whatever its order.
+const std::string& ProgressFile() {
+    static const std::string file = [] {
+        const std::string path =
+            (std::filesystem::temp_directory_path() / "course_tree_bench_Progress.dat").string();
+        LargeCourse::WriteProgressFile(path, *BuildList(CourseList(Order::Course)));
+        return path;
+    }();
+    return file;
+}
+
+// The menu's side of the course tree on the fake platform, the large course built when asked.
 class MenuFixture : public CourseTreeEvents, public platform::TimerEvents {
 public:
-    MenuFixture() {
+    explicit MenuFixture(bool build = true) {
         menu->Show();
         lessonTree->SetHeight(100000);
-        tree.BuildMenuList(LargeCourse::AsCourseList(Entries(false)));
-        progressFile = (std::filesystem::temp_directory_path() / "course_tree_bench_Progress.dat").string();
-        LargeCourse::WriteProgressFile(progressFile, *tree.GetMenuList());
+        if (build) {
+            tree.BuildMenuList(CourseList(Order::Shuffled));
+        }
     }
-    ~MenuFixture() { std::filesystem::remove(progressFile); }
     void GetProgressFileName(std::string& filename) override { filename = progressFile; }
     void LessonClick(const std::string&, const std::vector<std::string>&,
                      const std::vector<std::string>&) override {}
@@ -106,7 +179,7 @@ public:
     std::unique_ptr<platform::TreeView> lessonTree = platform.CreateTreeView(*menu, "SSLessonTree");
     std::unique_ptr<platform::Timer> timer = platform.CreateTimer("tmrCursorCheck", *this);
     CourseTree tree{platform, *menu, *label, *unitTree, *lessonTree, *timer, *this};
-    std::string progressFile;
+    std::string progressFile = ProgressFile();
 };
 
 MenuFixture& Menu() {
@@ -162,7 +235,70 @@ void BM_FillLessonTree(benchmark::State& state) {
 }
 BENCHMARK(BM_FillLessonTree)->Unit(benchmark::kMillisecond);
 
+// What the menu does with the course at start-up: build the list, merge the progress file, fill the unit tree
+// and the lesson tree of the last unit.
+void BM_MenuBuild(benchmark::State& state) {
+    const core::Variant& courseList = CourseList(OrderOf(state));
+    std::unique_ptr<MenuFixture> menu;
+    bool built = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        menu = std::make_unique<MenuFixture>(false);
+        state.ResumeTiming();
+        built =
+            menu->tree.BuildMenuList(courseList) && menu->tree.MergeProgressData(menu->progressFile) && built;
+        menu->tree.FillUnitTree();
+        menu->tree.FillLessonTree(LargeCourse::kUnits);
+        state.PauseTiming();
+        menu.reset();
+        state.ResumeTiming();
+    }
+    if (!built) {
+        state.SkipWithError("the build or the merge failed");
+        return;
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_MenuBuild)->Apply(Orders)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time, the median when it is repeated.
+class RecordingReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !times.count(name))) {
+                times[name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+void PrintRatios(const std::map<std::string, double>& times) {
+    std::printf("\nthe whole menu build as a multiple of reading and sorting the course list\n");
+    for (const char* order : {"0", "1"}) {
+        const auto whole = times.find(std::string("BM_MenuBuild/order:") + order);
+        const auto floor = times.find(std::string("BM_ReadAndSort/order:") + order);
+        if (whole == times.end() || floor == times.end() || floor->second <= 0) {
+            continue;
+        }
+        std::printf("%-9s %8.1f ms / %6.1f ms = %.2fx\n", order[0] == '0' ? "course" : "shuffled",
+                    whole->second, floor->second, whole->second / floor->second);
+    }
+}
+
 } // namespace
 } // namespace host::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    host::bench::RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    host::bench::PrintRatios(reporter.times);
+    benchmark::Shutdown();
+    std::filesystem::remove(host::bench::ProgressFile());
+    return 0;
+}

@@ -7,7 +7,7 @@
 
 namespace host::bench {
 
-std::vector<std::string> LargeCourse::Entries(bool breakOrder) {
+std::vector<std::string> LargeCourse::Entries(Order order) {
     std::vector<std::string> entries;
     for (int unit = 1; unit <= kUnits; ++unit) {
         const int unitKey = unit << 16;
@@ -24,9 +24,12 @@ std::vector<std::string> LargeCourse::Entries(bool breakOrder) {
             }
         }
     }
+    if (order == Order::Course) {
+        return entries;
+    }
     std::mt19937 random(42);
     std::shuffle(entries.begin(), entries.end(), random);
-    if (breakOrder) {
+    if (order == Order::Broken) {
         const std::vector<std::string> front = {"1.1 = Unit 1 | 65536", "1.200 = Unit 200 | 13107200",
                                                 "1.255 = Unit 255 | 16711680",
                                                 "1.1.1.1.1.1 = Tool 1 | 13107205 | 1 | ToolClass1",

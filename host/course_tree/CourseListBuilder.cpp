@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Guard.h"
 #include "core/Object.h"
+#include "core/Text.h"
 #include "host/course_tree/CLessonItem.h"
 #include "host/course_tree/CToolItem.h"
 #include "host/course_tree/CUnitItem.h"
@@ -92,7 +93,10 @@ void CourseListBuilder::TakeUnitOrLesson(const CourseListEntry& entry) {
     item->SetTitle(std::string(entry.Title()));
     item->SetEntered(false);
     item->SetIndexKey(entry.IndexKey());
-    Insert(item->ToolId(), item);
+    const MenuList::ItemPtr listed = Insert(item->ToolId(), item);
+    if (listed->ItemType() == kLessonItem) {
+        m_lastLesson = listed;
+    }
 }
 
 void CourseListBuilder::TakeTool(const CourseListEntry& entry, const std::string& toolId) {
@@ -113,8 +117,9 @@ void CourseListBuilder::TakeTool(const CourseListEntry& entry, const std::string
 
 void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
     const std::string lessonId = LessonIdOf(tool->ToolId());
-    const MenuList::ItemPtr existing = m_list.Find(lessonId);
+    const MenuList::ItemPtr existing = ItemUnder(lessonId);
     if (existing && existing->ItemType() == kLessonItem) {
+        m_lastLesson = existing;
         auto& lesson = static_cast<CLessonItem&>(*existing);
         if (!lesson.HoldsTool(*tool))
             lesson.AddTool(tool);
@@ -128,6 +133,16 @@ void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
     placeholder->SetIndexKey(tool->IndexKey() & kLessonIndexMask);
     m_list.InsertAfter(m_list.FindInsertPosition(placeholder->IndexKey(), 0.0f), lessonId, placeholder);
     placeholder->AddTool(tool);
+    m_lastLesson = placeholder;
+}
+
+// An item keeps its key (up to letter case) for the list's life, so the last lesson is the one under its own
+// id without a lookup.
+MenuList::ItemPtr CourseListBuilder::ItemUnder(const std::string& lessonId) const {
+    if (m_lastLesson && core::EqualsNoCase(m_lastLesson->ToolId(), lessonId)) {
+        return m_lastLesson;
+    }
+    return m_list.Find(lessonId);
 }
 
 MenuList::ItemPtr CourseListBuilder::Insert(const std::string& key, const MenuList::ItemPtr& item) {

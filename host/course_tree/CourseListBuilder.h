@@ -31,6 +31,7 @@ private:
     void TakeUnitOrLesson(const CourseListEntry& entry);
     void TakeTool(const CourseListEntry& entry, const std::string& toolId);
     void LinkTool(const std::shared_ptr<CToolItem>& tool);
+    MenuList::ItemPtr ItemUnder(const std::string& lessonId) const;
     // When the key is already in the list, the item under it takes the new item's values instead.
     // The item listed under key afterwards: the new one, or the existing one it updated.
     MenuList::ItemPtr Insert(const std::string& key, const MenuList::ItemPtr& item);
@@ -38,6 +39,8 @@ private:
 
     MenuList& m_list;
     MessageSink m_message;
+    // The lesson listed or linked last, where the next tool's lesson usually is.
+    MenuList::ItemPtr m_lastLesson;
 };
 
 } // namespace host

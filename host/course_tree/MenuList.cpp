@@ -20,7 +20,7 @@ const MenuList::ItemPtr& MenuList::At(size_t position) const {
 }
 
 MenuList::ItemPtr MenuList::Find(std::string_view key) const {
-    const auto found = m_byKey.find(key);
+    const auto found = m_byKey.find(core::FoldCase(key));
     return found == m_byKey.end() ? nullptr : found->second;
 }
 
@@ -28,14 +28,14 @@ int32_t MenuList::FindInsertPosition(int32_t IndexKey, float ToolNumber) const {
     return static_cast<int32_t>(m_sequence.LastPositionBefore(SortKey::Of(IndexKey, ToolNumber)));
 }
 
-void MenuList::InsertAfter(int32_t position, std::string key, ItemPtr item) {
+void MenuList::InsertAfter(int32_t position, std::string_view key, ItemPtr item) {
     if (position < 0 || static_cast<size_t>(position) > Count()) {
         throw core::Error::Standard(core::ErrorNumber::kSubscriptOutOfRange);
     }
     if (key.empty()) {
         throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
     }
-    if (!m_byKey.try_emplace(std::move(key), item).second) {
+    if (!m_byKey.try_emplace(core::FoldCase(key), item).second) {
         throw core::Error(kKeyAlreadyInList,
                           "This key is already associated with an element of this collection");
     }
@@ -43,11 +43,11 @@ void MenuList::InsertAfter(int32_t position, std::string key, ItemPtr item) {
     m_sequence.InsertAfter(static_cast<size_t>(position), ItemSequence::Entry{sortKey, std::move(item)});
 }
 
-MenuList::ItemPtr MenuList::Add(std::string key, ItemPtr item) {
+MenuList::ItemPtr MenuList::Add(std::string_view key, ItemPtr item) {
     if (key.empty()) {
         throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
     }
-    const auto [slot, inserted] = m_byKey.try_emplace(std::move(key), item);
+    const auto [slot, inserted] = m_byKey.try_emplace(core::FoldCase(key), item);
     if (!inserted) {
         return slot->second;
     }

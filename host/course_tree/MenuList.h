@@ -33,12 +33,12 @@ public:
     int32_t FindInsertPosition(int32_t IndexKey, float ToolNumber) const;
     // Raises Error 457 when the key is already in the list, Error 5 for an empty key and Error 9 for a
     // position outside the list.
-    void InsertAfter(int32_t position, std::string key, ItemPtr item);
+    void InsertAfter(int32_t position, std::string_view key, ItemPtr item);
     // Room for that many keys, so that a large build does not rehash as it grows.
     void Reserve(size_t count);
     // Inserts the item where FindInsertPosition puts it, unless the key is already in the list: then nothing
     // is inserted and the item under the key is the result. Raises Error 5 for an empty key.
-    ItemPtr Add(std::string key, ItemPtr item);
+    ItemPtr Add(std::string_view key, ItemPtr item);
     // After an in-place change of an item's IndexKey or ToolNumber, so that later inserts see the true order.
     void Reordered(const CourseItem& item);
     bool IsSorted() const { return m_sequence.Sorted(); }
@@ -71,7 +71,8 @@ private:
     bool IsUnitEnteredByWalk(int16_t unitNumber) const;
 
     ItemSequence m_sequence;
-    std::unordered_map<std::string, ItemPtr, core::NoCaseHash, core::NoCaseEqual> m_byKey;
+    // Under the keys folded once, as they went in, so that a lookup folds only the key it looks for.
+    std::unordered_map<std::string, ItemPtr> m_byKey;
 };
 
 } // namespace host
