@@ -372,9 +372,10 @@ public:
         for (const Run& run : runs) {
             const std::string name = run.run_name.str();
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !times.count(name))) {
-                times[name] = run.GetAdjustedRealTime();
+            if (!median && (run.run_type != Run::RT_Iteration || times.count(name))) {
+                continue;
             }
+            times[name] = run.GetAdjustedRealTime();
             const auto rectangles = run.counters.find("rects");
             if (rectangles != run.counters.end()) {
                 rectangleCounts[name] = rectangles->second;
