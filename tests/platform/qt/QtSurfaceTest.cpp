@@ -6,6 +6,7 @@
 #include "platform/qt/QtTreeView.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,7 +37,13 @@ public:
         if (swallow)
             keyCode = 0;
     }
+    void OnKeyPress(std::string& text) override {
+        typed += text;
+        if (swallow)
+            text.clear();
+    }
     int clicks = 0;
+    std::string typed;
     std::vector<Move> moves;
     std::vector<std::pair<int, int>> keys;
     bool swallow = false;
@@ -221,6 +228,33 @@ TEST_F(QtSurfaceTest, ASurfaceShownOnTopTakesTheKeyboard) {
     surface->Show();
     QTest::keyClick(keyboard, Qt::Key_Down);
     EXPECT_EQ(events.keys, (std::vector<std::pair<int, int>>{{0x28, 0}}));
+}
+
+// A window that takes typing hears the text of each key, accented letters and signs included, after its
+// key code; keys that type nothing (the arrows, Enter) give no text.
+TEST_F(QtSurfaceTest, HearsTheTextEachKeyTypes) {
+    auto notes = Ui().CreateSurface(*frame, "frmNotes");
+    RecordingSurfaceEvents notesEvents;
+    notes->SetListener(&notesEvents);
+    QWindow* keyboard = Widget()->window()->windowHandle();
+    notes->Show();
+
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    const std::pair<int, const char*> typed[] = {{Qt::Key_Ntilde, "\u00F1"},
+                                                 {Qt::Key_O, "o"},
+                                                 {Qt::Key_Space, " "},
+                                                 {Qt::Key_questiondown, "\u00BF"},
+                                                 {Qt::Key_Question, "?"}};
+    for (const auto& [key, text] : typed) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromUtf8(text));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
+    QTest::keyClick(keyboard, Qt::Key_Down);
+    QTest::keyClick(keyboard, Qt::Key_Return);
+
+    EXPECT_EQ(notesEvents.typed, "\u00F1o \u00BF?");
+    EXPECT_EQ(notesEvents.keys, (std::vector<std::pair<int, int>>{{'O', 0}, {0x20, 0}, {0x28, 0}, {0x0D, 0}}))
+        << "keys with a code come to OnKeyDown first";
 }
 
 TEST_F(QtSurfaceTest, NamesTheControlWithTheFocus) {
