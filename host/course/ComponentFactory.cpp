@@ -47,7 +47,11 @@ std::unique_ptr<Component> ComponentFactory::Create(std::string_view progId) {
 std::unique_ptr<Component> ComponentFactory::CreateFor(std::string_view progId,
                                                        const std::type_info& wanted) {
 #ifdef _WIN32
-    if (!m_injected.contains(progId))
+    // Our own components are plugins with the factory export; any other registered class is an automation
+    // object, made by the system and called by member name.
+    if (!m_injected.contains(progId) &&
+        Load(progId, LibraryOf(progId))
+                .Function<CreateCourseComponentFunction>(kCreateCourseComponentExport) == nullptr)
         return CreateAutomationComponent(progId, wanted);
 #endif
     static_cast<void>(wanted);

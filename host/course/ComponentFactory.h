@@ -18,8 +18,9 @@ namespace host {
 
 // Creates outside course components by registered name: HKEY_CLASSES_ROOT\<name>\CLSID gives the class id,
 // HKEY_CLASSES_ROOT\CLSID\<id>\InprocServer32 the plugin library, whose exported factory makes the object.
-// On Windows the components are automation objects instead: the system makes them from their name and the
-// host calls them by member name through an adapter of the interface it asks for. Tests inject creators.
+// On Windows a registered class whose library lacks that export is an automation object instead: the system
+// makes it from its name and the host calls it by member name through an adapter of the interface it asks
+// for. Tests inject creators.
 // Loaded libraries stay loaded for the factory's life, so the factory must outlive every component it made.
 class ComponentFactory {
 public:

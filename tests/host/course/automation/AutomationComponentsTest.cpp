@@ -1,4 +1,5 @@
 #include "core/Error.h"
+#include "host/course/ComponentFactory.h"
 #include "host/course/ICourseMgrListen.h"
 #include "host/course/IResourceMgr.h"
 #include "host/course/IToolMgr.h"
