@@ -47,6 +47,10 @@ RECT Win32PictureButton::Button::Rect() const {
 
 Win32PictureButton::Win32PictureButton(HWND surface, std::string name) : Win32Control(std::move(name)) {
     Create(kButtonsClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, surface, RECT{0, 0, 100, 100});
+    // The other backends draw the buttons with the controls under them showing through; here the labels
+    // and trees of the surface lie over the buttons instead, so that nothing the buttons leave bare hides
+    // them.
+    SetWindowPos(Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_toolTip = CreateWindowExW(
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
