@@ -59,6 +59,8 @@ TEST(QtTimerTest, TimerThatStopsItselfTicksOnce) {
     timer->SetInterval(1);
     timer->SetEnabled(true);
 
+    // A loaded machine may hold the first tick back for a while; once it came no second may follow.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.ticks >= 1; }, 2000));
     QTest::qWait(50);
 
     EXPECT_EQ(events.ticks, 1);
@@ -71,7 +73,8 @@ TEST(QtTimerTest, MayBeDroppedInsideItsOwnTick) {
     timer->SetInterval(5);
     timer->SetEnabled(true);
 
-    QTest::qWait(60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.ticks >= 1; }, 2000));
+    QTest::qWait(50);
 
     EXPECT_EQ(events.ticks, 1);
     EXPECT_EQ(timer, nullptr);
