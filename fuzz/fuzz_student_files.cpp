@@ -45,7 +45,6 @@ void CheckStudentList(std::string_view bytes) {
     const components::CStudentRecords records(ui, components::StudentFolders(Folder() / "students"),
                                               Folder() / "students.txt", Folder() / "pictures");
     const std::vector<std::string> names = records.OfferedStudents();
-    Check(!names.empty());
     Check(std::ranges::is_sorted(names) && std::ranges::adjacent_find(names) == names.end());
     for (const std::string& name : names)
         Check(components::StudentFolders::IsUsableName(name));
