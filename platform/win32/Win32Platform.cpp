@@ -28,6 +28,8 @@
 #include "platform/win32/Win32TreeView.h"
 #include "platform/win32/Win32VideoControl.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 namespace platform::win32 {
@@ -214,6 +216,21 @@ void Win32Platform::Dispatch(MSG& message) {
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
+}
+
+// An error that a host handler lets escape must not unwind through the system's code that called the window:
+// it is shown, and the program goes on, as the Qt backend does.
+LRESULT Win32Platform::Guarded(const std::function<LRESULT()>& handler) {
+    std::string text;
+    try {
+        return handler();
+    } catch (const core::Error& error) {
+        text = "Error #" + std::to_string(error.Number()) + ": " + error.Description();
+    } catch (const std::exception& error) {
+        text = std::string("Error: ") + error.what();
+    }
+    MessageBoxW(Win32FrameWindow::VisibleFrame(), Widen(text).c_str(), L"Zarvent", MB_OK | MB_ICONERROR);
+    return 0;
 }
 
 // The host waits by calling this in a loop; when nothing was pending, a short sleep keeps such a wait from

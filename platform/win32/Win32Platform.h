@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/win32/WindowsApi.h"
 
+#include <functional>
 #include <optional>
 
 namespace platform::win32 {
@@ -59,6 +60,8 @@ public:
 
     // One message through the surfaces' key preview, then to its window.
     static void Dispatch(MSG& message);
+    // Runs a window's handler; an error escaping it is shown instead of unwinding into the system.
+    static LRESULT Guarded(const std::function<LRESULT()>& handler);
 
 private:
     void ApplyPointer();

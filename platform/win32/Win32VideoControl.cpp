@@ -14,6 +14,7 @@
 #include "platform/win32/Utf16.h"
 
 #include <cmath>
+#include <cwctype>
 #include <filesystem>
 #include <utility>
 
@@ -71,7 +72,14 @@ void Win32VideoControl::OpenMovie(std::string& path, double start) {
     if (!std::filesystem::is_regular_file(file, error))
         throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
     CloseMovie();
-    const std::wstring opened = L"open \"" + file.wstring() + L"\" type avivideo alias " + m_alias;
+    // A sound is played by the wave device, without a picture; everything else as a movie, whatever its name.
+    std::wstring extension = file.extension().wstring();
+    for (wchar_t& letter : extension)
+        letter = static_cast<wchar_t>(towlower(letter));
+    m_sound = extension == L".wav";
+    const std::wstring opened = L"open \"" + file.wstring() +
+                                (m_sound ? L"\" type waveaudio alias " : L"\" type avivideo alias ") +
+                                m_alias;
     if (const std::optional<std::wstring> reason = Command(opened))
         throw core::Error(kCannotPlayMovie, "Cannot play back the file " + path + ": " + Narrow(*reason));
     m_open = true;
@@ -80,6 +88,8 @@ void Win32VideoControl::OpenMovie(std::string& path, double start) {
     const std::optional<std::wstring> failed = [&]() -> std::optional<std::wstring> {
         if (auto reason = Command(L"set " + m_alias + L" time format milliseconds"))
             return reason;
+        if (m_sound)
+            return std::nullopt;
         if (auto reason = Command(L"window " + m_alias + L" handle " +
                                   std::to_wstring(reinterpret_cast<std::uintptr_t>(Hwnd()))))
             return reason;

@@ -50,6 +50,7 @@ private:
     VideoEvents* m_listener = nullptr;
     bool m_useDirectDraw = true;
     bool m_open = false;
+    bool m_sound = false;
     bool m_playing = false;
     bool m_pressed = false;
     double m_start = 0;

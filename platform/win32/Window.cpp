@@ -9,6 +9,7 @@
 
 #include "core/Error.h"
 #include "platform/win32/ApplicationPointer.h"
+#include "platform/win32/Win32Platform.h"
 
 #include <set>
 #include <string>
@@ -129,8 +130,13 @@ LRESULT CALLBACK Window::ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     Window* window = Of(hwnd);
     if (!window)
         return DefWindowProcW(hwnd, message, wParam, lParam);
-    if (const std::optional<LRESULT> result = Common(*window, message, wParam, lParam))
-        return *result;
+    std::optional<LRESULT> result;
+    const LRESULT guarded = Win32Platform::Guarded([&]() -> LRESULT {
+        result = Common(*window, message, wParam, lParam);
+        return result.value_or(0);
+    });
+    if (result)
+        return guarded;
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -141,8 +147,13 @@ LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LP
         window->Detach();
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
-    if (const std::optional<LRESULT> result = Common(*window, message, wParam, lParam))
-        return *result;
+    std::optional<LRESULT> result;
+    const LRESULT guarded = Win32Platform::Guarded([&]() -> LRESULT {
+        result = Common(*window, message, wParam, lParam);
+        return result.value_or(0);
+    });
+    if (result)
+        return guarded;
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 

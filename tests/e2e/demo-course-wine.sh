@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Runs coursehost.exe on the demo course under Wine, on a virtual display with a window manager, on a fresh
+# prefix and registry, and drives it as a learner does: the system check registers the components, the
+# opening plays, the learner picks a student, a unit and a lesson, goes to the lesson's second tool and back to
+# the menu, and leaves with the exit button while the closing movie plays. Screens are told apart by the
+# colours of the demo's own pictures; the menu and the lesson are kept as <work>/wine-menu.png and
+# <work>/wine-lesson.png.
+#
+#     demo-course-wine.sh <coursehost.exe> <work folder>
+set -euo pipefail
+
+program=$(realpath "$1")
+work=$(realpath -m "$2")
+
+if [ -z "${COURSEHOST_E2E_DISPLAY:-}" ]; then
+    rm -rf "$work"
+    mkdir -p "$work"
+    export COURSEHOST_E2E_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$work"
+fi
+
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export COURSEHOST_STUDENTS="Z:$work/students"
+log=$work/coursehost.log
+
+host_pid=
+wm_pid=
+finish() {
+    status=$?
+    if [ $status -ne 0 ]; then
+        import -window root "$work/failure.png" 2>/dev/null || true
+        echo "--- coursehost output ---" >&2
+        grep -v '^ALSA' "$log" >&2 || true
+    fi
+    if [ -n "$host_pid" ] && kill -0 "$host_pid" 2>/dev/null; then
+        kill "$host_pid" 2>/dev/null || true
+    fi
+    wineserver -k 2>/dev/null || true
+    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
+}
+trap finish EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+step() {
+    echo "--- $*"
+}
+
+# The 640 x 480 area of the surfaces, centred in the frame's X window.
+area_x=0 area_y=0
+find_area() {
+    local geometry
+    # The client window's own place on the screen, inside the window manager's frame.
+    geometry=$(xwininfo -id "$1")
+    local x y width height
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
+    width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+    height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+    area_x=$((x + (width - 640) / 2))
+    area_y=$((y + (height - 480) / 2))
+    echo "the surfaces at $area_x,$area_y of a $width x $height window"
+}
+
+click() {
+    xdotool mousemove $((area_x + $1)) $((area_y + $2)) click 1
+}
+
+colour_at() {
+    local hex
+    hex=$(import -window root -depth 8 -crop "1x1+$((area_x + $1))+$((area_y + $2))" txt:- 2>/dev/null |
+        grep -o '#[0-9A-Fa-f]\{6\}' | head -1)
+    [ -n "$hex" ] || return 1
+    echo "$((16#${hex:1:2})) $((16#${hex:3:2})) $((16#${hex:5:2}))"
+}
+
+has_colour() {
+    local x=$1 y=$2 r=$3 g=$4 b=$5 got
+    got=$(colour_at "$x" "$y") || return 1
+    read -r gr gg gb <<<"$got"
+    [ $((gr > r ? gr - r : r - gr)) -le 16 ] && [ $((gg > g ? gg - g : g - gg)) -le 16 ] &&
+        [ $((gb > b ? gb - b : b - gb)) -le 16 ]
+}
+
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local tries=$((seconds * 2))
+    while ! "$@"; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || fail "no $what after ${seconds} s"
+        kill -0 "$host_pid" 2>/dev/null || fail "coursehost ended while waiting for $what"
+        sleep 0.5
+    done
+}
+
+window_shown() { xdotool search --name '^Zarvent$' >/dev/null 2>&1; }
+student_choice_shown() { has_colour 600 300 14 61 74; }
+menu_shown() { has_colour 100 420 250 244 226 && has_colour 10 300 16 28 66; }
+lesson_shown() { has_colour 10 50 21 78 52; }
+# The middle of a presentation's video area, black until the movie's frames are painted there.
+movie_shown() { ! has_colour 320 200 0 0 0; }
+
+# A class's library in the registry's 32-bit view, which a 32-bit program reads and writes.
+registered() {
+    wine reg query "HKCR\\CLSID\\$1\\InprocServer32" /reg:32 >"$work/reg.txt" 2>&1 &&
+        grep -qi '\.dll' "$work/reg.txt"
+}
+
+step "a fresh prefix"
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+mkdir -p "$WINEPREFIX"
+wineserver -p
+wine wineboot -i >"$work/wineboot.log" 2>&1
+
+step "start"
+wine "$program" >"$log" 2>&1 &
+host_pid=$!
+wait_for 120 "main window" window_shown
+find_area "$(xdotool search --name '^Zarvent$' | head -1)"
+
+step "the opening plays"
+wait_for 60 "opening movie" movie_shown
+import -window root "$work/wine-opening.png"
+wait_for 60 "student choice" student_choice_shown
+classes=$(grep -o '^{[0-9A-F-]*}' "$(dirname "$program")/ZVsys.chk" | tr -d '\r')
+[ "$(echo "$classes" | wc -l)" -eq 5 ] || fail "the check script names $(echo "$classes" | wc -l) classes"
+for class in $classes; do
+    registered "$class" || fail "the system check did not register $class"
+done
+
+step "choose the first student"
+click 115 145
+wait_for 30 "main menu" menu_shown
+sleep 1
+import -window root "$work/wine-menu-start.png"
+
+step "open unit 1 and its first lesson"
+click 90 160
+sleep 1.5
+click 330 161
+wait_for 30 "lesson" lesson_shown
+sleep 1
+import -window root "$work/wine-lesson.png"
+
+step "the next tool, then back to the menu"
+click 375 430
+sleep 1
+click 550 430
+wait_for 30 "main menu after the lesson" menu_shown
+sleep 1
+import -window root "$work/wine-menu.png"
+progress=$work/students/Anna/Progress.dat
+[ -f "$progress" ] || fail "no progress file"
+# The header and one record for each of the two tools worked in, the first of them the Listen tool.
+[ "$(stat -c %s "$progress")" -eq 168 ] || fail "progress file of $(stat -c %s "$progress") bytes"
+first_record=$(dd if="$progress" bs=1 skip=56 count=20 2>/dev/null | tr -d '\0 ')
+case "$first_record" in
+2.1.1.1.1*) ;;
+*) fail "the first progress record is $first_record" ;;
+esac
+
+step "exit, with the closing movie"
+click 596 40
+wait_for 30 "closing movie" movie_shown
+import -window root "$work/wine-closing.png"
+for _ in $(seq 1 60); do
+    kill -0 "$host_pid" 2>/dev/null || break
+    sleep 0.5
+done
+kill -0 "$host_pid" 2>/dev/null && fail "coursehost still running 30 s after the exit button"
+wait "$host_pid" || fail "coursehost ended with status $?"
+host_pid=
+echo "The demo course ran under Wine from start to end."
