@@ -199,19 +199,44 @@ float Win32Platform::TwipsPerPixelY() const {
     return TwipScale::PerPixelY();
 }
 
+namespace {
+
+// The nearest window from the message's own up its parents that sees keys before its controls.
+Window* KeyPreviewOf(HWND hwnd) {
+    for (; hwnd; hwnd = GetParent(hwnd)) {
+        Window* window = Window::Of(hwnd);
+        if (window && window->PreviewsKeys())
+            return window;
+    }
+    return nullptr;
+}
+
+// A character that types text: no control character, and no half of a surrogate pair, which goes on as it
+// came.
+bool TypesText(WPARAM character) {
+    return character >= 0x20 && character != 0x7F && (character < 0xD800 || character > 0xDFFF);
+}
+
+} // namespace
+
 // A key goes first to the surface it is typed on; a surface that clears the key code keeps it from the
-// control.
+// control. The text the key types (WM_CHAR) goes the same way.
 void Win32Platform::Dispatch(MSG& message) {
     if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
-        for (HWND hwnd = message.hwnd; hwnd; hwnd = GetParent(hwnd)) {
-            Window* window = Window::Of(hwnd);
-            if (!window || !window->PreviewsKeys())
-                continue;
+        if (Window* window = KeyPreviewOf(message.hwnd)) {
             int keyCode = static_cast<int>(message.wParam);
             window->PreviewKey(keyCode, InputCodes::KeyboardShift());
             if (keyCode == 0)
                 return;
-            break;
+        }
+    }
+    if (message.message == WM_CHAR && TypesText(message.wParam)) {
+        if (Window* window = KeyPreviewOf(message.hwnd)) {
+            const wchar_t character = static_cast<wchar_t>(message.wParam);
+            std::string text = Narrow(std::wstring_view(&character, 1));
+            window->PreviewText(text);
+            if (text.empty())
+                return;
         }
     }
     TranslateMessage(&message);

@@ -140,6 +140,11 @@ void Win32Surface::PreviewKey(int& keyCode, int shift) {
         m_listener->OnKeyDown(keyCode, shift);
 }
 
+void Win32Surface::PreviewText(std::string& text) {
+    if (m_listener && Enabled())
+        m_listener->OnKeyPress(text);
+}
+
 void Win32Surface::PaintBackground(HDC target, POINT origin) const {
     RECT all{0, 0, 0, 0};
     GetClipBox(target, &all);

@@ -47,6 +47,7 @@ public:
 
     bool PreviewsKeys() const override { return true; }
     void PreviewKey(int& keyCode, int shift) override;
+    void PreviewText(std::string& text) override;
 
     // Paints what the surface shows under a child window placed at origin (surface pixels) into its DC.
     void PaintBackground(HDC target, POINT origin) const;

@@ -10,6 +10,7 @@
 #include "platform/win32/WindowsApi.h"
 
 #include <optional>
+#include <string>
 
 namespace platform::win32 {
 
@@ -29,6 +30,9 @@ public:
     // Surfaces see keys before their controls do: the message loop asks the nearest window that previews.
     virtual bool PreviewsKeys() const { return false; }
     virtual void PreviewKey(int& /*keyCode*/, int /*shift*/) {}
+    // The text a key types (WM_CHAR), after its key went through PreviewKey; emptied, it never reaches the
+    // control.
+    virtual void PreviewText(std::string& /*text*/) {}
 
 protected:
     Window() = default;

@@ -132,6 +132,31 @@ protected:
     std::unique_ptr<Surface> surface;
 };
 
+class TypingEvents : public SurfaceEvents {
+public:
+    void OnClick() override {}
+    void OnMouseMove(int, int, float, float) override {}
+    void OnKeyDown(int&, int) override {}
+    void OnKeyPress(std::string& text) override {
+        typed += text;
+        if (swallow)
+            text.clear();
+    }
+    std::string typed;
+    bool swallow = false;
+};
+
+TEST_F(BackendWindowTest, TypedTextReachesTheSurfaceAccentsAndSignsIncluded) {
+    TypingEvents typing;
+    surface->SetListener(&typing);
+    typing.swallow = true;
+
+    backend_test::TypeText(surface->Handle(), "a\u00F1 \u00BF?");
+
+    EXPECT_EQ(typing.typed, "a\u00F1 \u00BF?");
+    surface->SetListener(nullptr);
+}
+
 TEST_F(BackendWindowTest, CloseIsRefusedWhileTheHostSaysSo) {
     EXPECT_FALSE(frame->Close());
     EXPECT_TRUE(frame->Visible());

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <filesystem>
+#include <string_view>
 
 // What the shared backend tests take from the backend they run against, beyond the platform interfaces: the
 // one platform of the test program, real input delivered as the desktop delivers it, and a picture's hot
@@ -14,6 +15,9 @@ platform::Platform& Ui();
 void Click(platform::WindowHandle control, platform::Point point);
 // A key pressed and released on the control that has the keyboard.
 void PressKey(platform::WindowHandle control, int virtualKey);
+// The characters of a UTF-8 text typed on the control that has the keyboard, or on this one, as the desktop
+// delivers typed text (WM_CHAR; a key event's text).
+void TypeText(platform::WindowHandle control, std::string_view utf8);
 // Lets the user-interface events run for that long.
 void RunEventsFor(int milliseconds);
 platform::Point HotSpot(const platform::Picture& picture);

@@ -8,6 +8,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,16 @@ void PressKey(platform::WindowHandle control, int virtualKey) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : InputTarget(control);
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, QtKey(virtualKey));
+    RunEventsFor(30);
+}
+
+void TypeText(platform::WindowHandle control, std::string_view utf8) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : InputTarget(control);
+    ASSERT_NE(target, nullptr);
+    for (const QChar character : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(target, &press);
+    }
     RunEventsFor(30);
 }
 

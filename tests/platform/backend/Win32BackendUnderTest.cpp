@@ -2,6 +2,7 @@
 // as the desktop posts them, and run through the backend's own message loop.
 
 #include "BackendUnderTest.h"
+#include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Picture.h"
 #include "platform/win32/Win32Platform.h"
 
@@ -35,6 +36,13 @@ void PressKey(platform::WindowHandle control, int virtualKey) {
     HWND target = GetFocus() ? GetFocus() : WindowOf(control);
     PostMessageW(target, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
     PostMessageW(target, WM_KEYUP, static_cast<WPARAM>(virtualKey), static_cast<LPARAM>(0xC0000001u));
+    RunEventsFor(30);
+}
+
+void TypeText(platform::WindowHandle control, std::string_view utf8) {
+    HWND target = GetFocus() ? GetFocus() : WindowOf(control);
+    for (const wchar_t character : platform::win32::Widen(utf8))
+        PostMessageW(target, WM_CHAR, static_cast<WPARAM>(character), 1);
     RunEventsFor(30);
 }
 
