@@ -20,7 +20,7 @@ constexpr platform::Colour kNameColour = platform::RGB(255, 255, 255);
 constexpr platform::Colour kMarkedNameColour = platform::RGB(255, 220, 60);
 constexpr const char* kAddPicture = "add.bmp";
 constexpr const char* kChooseHint =
-    "Click the button beside your name, or choose it with the arrow keys and Enter. N: a new learner.";
+    "Click the button beside your name, or use the arrow keys and Enter. N: new learner.";
 
 constexpr const char* kButtonPicture = "choose.bmp";
 constexpr const char* kCancelPicture = "cancel.bmp";
