@@ -1,6 +1,7 @@
 #include "components/common/Dictionary.h"
 
 #include "components/common/CourseTextFile.h"
+#include "components/common/CourseTextLines.h"
 #include "core/Error.h"
 
 #include <array>
@@ -17,38 +18,22 @@ constexpr std::array<std::pair<std::string_view, char>, 22> kAccented{{
     {"Ü", 'u'}, {"Ñ", 'n'}, {"À", 'a'}, {"È", 'e'}, {"Ò", 'o'}, {"Ç", 'c'},
 }};
 
-std::string Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 } // namespace
 
 Dictionary Dictionary::Parse(std::string_view text) {
     Dictionary dictionary;
-    int number = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string line = Trimmed(text.substr(start, end - start));
-        start = end + 1;
-        ++number;
-        if (line.empty() || line.front() == '#')
-            continue;
+    ForEachContentLine(text, [&dictionary](int number, const std::string& line) {
         const size_t equals = line.find('=');
-        const std::string spanish = equals == std::string::npos ? "" : Trimmed(line.substr(0, equals));
-        const std::string english = equals == std::string::npos ? "" : Trimmed(line.substr(equals + 1));
+        const std::string spanish =
+            equals == std::string::npos ? "" : TrimmedCourseText(line.substr(0, equals));
+        const std::string english =
+            equals == std::string::npos ? "" : TrimmedCourseText(line.substr(equals + 1));
         if (spanish.empty() || english.empty()) {
             dictionary.m_problems.push_back({number, "a dictionary line is \"Spanish = English\""});
-            continue;
+            return;
         }
         dictionary.m_words.push_back({spanish, english, number});
-    }
+    });
     return dictionary;
 }
 
