@@ -12,12 +12,8 @@ set -euo pipefail
 program=$(realpath "$1")
 work=$(realpath -m "$2")
 
-if [ -z "${COURSEHOST_E2E_DISPLAY:-}" ]; then
-    rm -rf "$work"
-    mkdir -p "$work"
-    export COURSEHOST_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$work"
-fi
+source "$(dirname "$0")/learner.sh"
+on_virtual_display "$0" "$program" "$work"
 
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export COURSEHOST_STUDENTS="Z:$work/students"
@@ -40,15 +36,6 @@ finish() {
 }
 trap finish EXIT
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-step() {
-    echo "--- $*"
-}
-
 # The 640 x 480 area of the surfaces, centred in the frame's X window.
 area_x=0 area_y=0
 find_area() {
@@ -69,32 +56,13 @@ click() {
     xdotool mousemove $((area_x + $1)) $((area_y + $2)) click 1
 }
 
-colour_at() {
-    local hex
-    hex=$(import -window root -depth 8 -crop "1x1+$((area_x + $1))+$((area_y + $2))" txt:- 2>/dev/null |
-        grep -o '#[0-9A-Fa-f]\{6\}' | head -1)
-    [ -n "$hex" ] || return 1
-    echo "$((16#${hex:1:2})) $((16#${hex:3:2})) $((16#${hex:5:2}))"
-}
-
+# Whether a point of the menu's area has about that colour.
 has_colour() {
-    local x=$1 y=$2 r=$3 g=$4 b=$5 got
-    got=$(colour_at "$x" "$y") || return 1
-    read -r gr gg gb <<<"$got"
-    [ $((gr > r ? gr - r : r - gr)) -le 16 ] && [ $((gg > g ? gg - g : g - gg)) -le 16 ] &&
-        [ $((gb > b ? gb - b : b - gb)) -le 16 ]
+    screen_has_colour $((area_x + $1)) $((area_y + $2)) "$3" "$4" "$5"
 }
 
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local tries=$((seconds * 2))
-    while ! "$@"; do
-        tries=$((tries - 1))
-        [ $tries -gt 0 ] || fail "no $what after ${seconds} s"
-        kill -0 "$host_pid" 2>/dev/null || fail "coursehost ended while waiting for $what"
-        sleep 0.5
-    done
+e2e_alive() {
+    kill -0 "$host_pid" 2>/dev/null || fail "coursehost ended while waiting for $1"
 }
 
 window_shown() { xdotool search --name '^Zarvent$' >/dev/null 2>&1; }

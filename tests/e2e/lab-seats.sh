@@ -11,12 +11,8 @@ set -euo pipefail
 program=$(realpath "$1")
 work=$(realpath -m "$2")
 
-if [ -z "${COURSEHOST_E2E_DISPLAY:-}" ]; then
-    rm -rf "$work"
-    mkdir -p "$work"
-    export COURSEHOST_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$work"
-fi
+source "$(dirname "$0")/learner.sh"
+on_virtual_display "$0" "$program" "$work"
 
 export QT_QPA_PLATFORM=xcb
 # Under the sanitizers the leak checker's tracer crashes on the media threads; the run is about behaviour.
@@ -45,50 +41,20 @@ finish() {
 }
 trap finish EXIT
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-step() {
-    echo "--- $*"
-}
-
 # Clicks a point of a seat's menu area.
 click() {
     xdotool mousemove $((${left[$1]} + $2)) $3 click 1
 }
 
-# The colour of a point of a seat's menu area as "r g b".
-colour_at() {
-    local hex
-    hex=$(import -window root -depth 8 -crop "1x1+$((${left[$1]} + $2))+$3" txt:- 2>/dev/null |
-        grep -o '#[0-9A-Fa-f]\{6\}' | head -1)
-    [ -n "$hex" ] || return 1
-    echo "$((16#${hex:1:2})) $((16#${hex:3:2})) $((16#${hex:5:2}))"
-}
-
 # Whether a point of a seat's menu area has about that colour.
 has_colour() {
-    local seat=$1 x=$2 y=$3 r=$4 g=$5 b=$6 got
-    got=$(colour_at "$seat" "$x" "$y") || return 1
-    read -r gr gg gb <<<"$got"
-    [ $((gr > r ? gr - r : r - gr)) -le 16 ] && [ $((gg > g ? gg - g : g - gg)) -le 16 ] &&
-        [ $((gb > b ? gb - b : b - gb)) -le 16 ]
+    screen_has_colour $((${left[$1]} + $2)) "$3" "$4" "$5" "$6"
 }
 
-# Polls a condition every half second until it holds or the seconds run out; both seats must stay up.
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local tries=$((seconds * 2))
-    while ! "$@"; do
-        tries=$((tries - 1))
-        [ $tries -gt 0 ] || fail "no $what after ${seconds} s"
-        for seat in "${seats[@]}"; do
-            kill -0 "${pid[$seat]}" 2>/dev/null || fail "$seat ended while waiting for $what"
-        done
-        sleep 0.5
+# Both seats must stay up while the run waits.
+e2e_alive() {
+    for seat in "${seats[@]}"; do
+        kill -0 "${pid[$seat]}" 2>/dev/null || fail "$seat ended while waiting for $1"
     done
 }
 

@@ -1,0 +1,53 @@
+# What the end-to-end scripts share to drive a program on a virtual display as a learner does. Sourced, not run.
+# A script defines e2e_alive (fails when its program ended) before it waits.
+
+# Runs the calling script again inside its own virtual display, on a fresh work folder.
+#     on_virtual_display "$0" <arguments...>      (the work folder is the last argument)
+on_virtual_display() {
+    [ -z "${COURSEHOST_E2E_DISPLAY:-}" ] || return 0
+    local script=$1 work=${*: -1}
+    shift
+    rm -rf "$work"
+    mkdir -p "$work"
+    export COURSEHOST_E2E_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$script" "$@"
+}
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+step() {
+    echo "--- $*"
+}
+
+# The colour of a point of the screen as "r g b".
+screen_colour() {
+    local hex
+    hex=$(import -window root -depth 8 -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -1)
+    [ -n "$hex" ] || return 1
+    echo "$((16#${hex:1:2})) $((16#${hex:3:2})) $((16#${hex:5:2}))"
+}
+
+# Whether a point of the screen has about that colour.
+screen_has_colour() {
+    local x=$1 y=$2 r=$3 g=$4 b=$5 got
+    got=$(screen_colour "$x" "$y") || return 1
+    read -r gr gg gb <<<"$got"
+    [ $((gr > r ? gr - r : r - gr)) -le 16 ] && [ $((gg > g ? gg - g : g - gg)) -le 16 ] &&
+        [ $((gb > b ? gb - b : b - gb)) -le 16 ]
+}
+
+# Polls a condition every half second until it holds or the seconds run out; the program must stay up.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local tries=$((seconds * 2))
+    while ! "$@"; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || fail "no $what after ${seconds} s"
+        e2e_alive "$what"
+        sleep 0.5
+    done
+}
