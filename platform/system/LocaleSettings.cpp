@@ -18,20 +18,6 @@ std::string& EnvironmentDecimalPoint() {
     return decimalPoint;
 }
 
-size_t CharacterCount(std::string_view text) {
-    size_t count = 0;
-    for (const char byte : text) {
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-bool IsAcceptable(std::string_view value) {
-    return !value.empty() && CharacterCount(value) <= LocaleSettings::kMaxCharacters;
-}
-
 const std::string& HostValue(LocaleItem item) {
     const auto& host = core::NumberFormat::Host();
     switch (item) {
@@ -80,7 +66,7 @@ void MatchNumericLocale(std::string_view decimalPoint) {
 }
 
 void TakeIfDefined(LocaleItem item, const char* value) {
-    if (value != nullptr && IsAcceptable(value)) {
+    if (value != nullptr && LocaleSettings::IsAcceptable(value)) {
         SetHostValue(item, value);
     }
 }
@@ -102,14 +88,14 @@ void LocaleSettings::InitialiseFromEnvironment() {
 
 std::optional<std::string> LocaleSettings::Get(LocaleItem item) {
     const auto& value = HostValue(item);
-    if (!IsAcceptable(value)) {
+    if (!LocaleSettings::IsAcceptable(value)) {
         return std::nullopt;
     }
     return value;
 }
 
 bool LocaleSettings::Set(LocaleItem item, std::string_view value) {
-    if (!IsAcceptable(value)) {
+    if (!LocaleSettings::IsAcceptable(value)) {
         return false;
     }
     SetHostValue(item, std::string(value));

@@ -37,6 +37,16 @@ public:
     static bool Set(LocaleItem item, std::string_view value);
 
     static constexpr size_t kMaxCharacters = 10;
+
+    // Not empty and at most kMaxCharacters characters of UTF-8 (continuation bytes are no characters).
+    static constexpr bool IsAcceptable(std::string_view value) {
+        size_t characters = 0;
+        for (const char byte : value) {
+            if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
+                ++characters;
+        }
+        return !value.empty() && characters <= kMaxCharacters;
+    }
 };
 
 } // namespace platform::system

@@ -21,20 +21,6 @@ LCTYPE LocaleType(LocaleItem item) {
     return LOCALE_SMONTHOUSANDSEP;
 }
 
-size_t CharacterCount(std::string_view text) {
-    size_t count = 0;
-    for (const char byte : text) {
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-bool IsAcceptable(std::string_view value) {
-    return !value.empty() && CharacterCount(value) <= LocaleSettings::kMaxCharacters;
-}
-
 void SetHostValue(LocaleItem item, std::string value) {
     auto& host = core::NumberFormat::Host();
     switch (item) {
@@ -74,7 +60,7 @@ constexpr LocaleItem kItems[] = {LocaleItem::DecimalSeparator, LocaleItem::Thous
 void LocaleSettings::InitialiseFromEnvironment() {
     for (const LocaleItem item : kItems) {
         const auto value = UserValue(item);
-        if (value && IsAcceptable(*value)) {
+        if (value && LocaleSettings::IsAcceptable(*value)) {
             SetHostValue(item, *value);
         }
     }
@@ -82,14 +68,14 @@ void LocaleSettings::InitialiseFromEnvironment() {
 
 std::optional<std::string> LocaleSettings::Get(LocaleItem item) {
     const auto value = UserValue(item);
-    if (!value || !IsAcceptable(*value)) {
+    if (!value || !LocaleSettings::IsAcceptable(*value)) {
         return std::nullopt;
     }
     return value;
 }
 
 bool LocaleSettings::Set(LocaleItem item, std::string_view value) {
-    if (!IsAcceptable(value)) {
+    if (!LocaleSettings::IsAcceptable(value)) {
         return false;
     }
     if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleType(item), WidenUtf8(value).c_str())) {
