@@ -27,7 +27,13 @@ COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* p
     }
 }
 
-COURSEHOST_COMPONENT_EXPORT std::int32_t DllRegisterServer() {
+COURSEHOST_REGISTRATION_EXPORT DllRegisterServer() {
     return components::SelfRegistration::RegisterModuleOf(host::IInfoRequestor::kProgId, COMPONENT_CLASS_ID,
                                                           reinterpret_cast<const void*>(&DllRegisterServer));
+}
+
+COURSEHOST_REGISTRATION_EXPORT DllUnregisterServer() {
+    return components::SelfRegistration::UnregisterModuleOf(
+        host::IInfoRequestor::kProgId, COMPONENT_CLASS_ID,
+        reinterpret_cast<const void*>(&DllUnregisterServer));
 }

@@ -42,7 +42,12 @@ COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* p
     }
 }
 
-COURSEHOST_COMPONENT_EXPORT std::int32_t DllRegisterServer() {
+COURSEHOST_REGISTRATION_EXPORT DllRegisterServer() {
     return components::SelfRegistration::RegisterModuleOf(STUDENT_RECORDS_PROG_ID, COMPONENT_CLASS_ID,
                                                           reinterpret_cast<const void*>(&DllRegisterServer));
+}
+
+COURSEHOST_REGISTRATION_EXPORT DllUnregisterServer() {
+    return components::SelfRegistration::UnregisterModuleOf(
+        STUDENT_RECORDS_PROG_ID, COMPONENT_CLASS_ID, reinterpret_cast<const void*>(&DllUnregisterServer));
 }

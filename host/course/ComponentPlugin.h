@@ -2,6 +2,8 @@
 
 #include "host/course/Component.h"
 
+#include <cstdint>
+
 namespace platform {
 class Platform;
 }
@@ -30,4 +32,12 @@ inline constexpr const char* kCreateCourseComponentExport = "CreateCourseCompone
 #define COURSEHOST_COMPONENT_EXPORT extern "C" __declspec(dllexport)
 #else
 #define COURSEHOST_COMPONENT_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+
+// DllRegisterServer and DllUnregisterServer: on Windows as the system and regsvr32 call them (an HRESULT,
+// the system's calling convention), elsewhere a 32-bit status, 0 for success.
+#if defined(_WIN32)
+#define COURSEHOST_REGISTRATION_EXPORT COURSEHOST_COMPONENT_EXPORT long __stdcall
+#else
+#define COURSEHOST_REGISTRATION_EXPORT COURSEHOST_COMPONENT_EXPORT std::int32_t
 #endif

@@ -60,6 +60,17 @@ protected:
         return registerServer == nullptr ? -1 : registerServer();
     }
 
+    std::int32_t Unregister() const {
+        const platform::system::DynamicLibrary library =
+            platform::system::DynamicLibrary::Open(ModulePath(GetParam().Module));
+        auto* unregisterServer = library.Function<std::int32_t()>("DllUnregisterServer");
+        EXPECT_NE(unregisterServer, nullptr);
+        return unregisterServer == nullptr ? -1 : unregisterServer();
+    }
+
+    std::string NameKey() const { return std::string("HKEY_CLASSES_ROOT\\") + GetParam().ProgId; }
+    std::string ClassKey() const { return std::string("HKEY_CLASSES_ROOT\\CLSID\\") + GetParam().ClassId; }
+
     TemporaryFolder m_folder;
     EnvironmentVariable m_registry{"COURSEHOST_REGISTRY", (m_folder.Path() / "registry.reg").string()};
     EnvironmentVariable m_course{"COURSEHOST_COURSE", m_folder.Path().string()};
@@ -71,9 +82,36 @@ TEST_P(RegistrationTest, RegistersItsNameItsClassAndItsOwnFile) {
     const platform::system::RegistryStore registry = platform::system::RegistryStore::Default();
     EXPECT_EQ(registry.ReadValue(std::string("HKEY_CLASSES_ROOT\\") + GetParam().ProgId + "\\CLSID", ""),
               GetParam().ClassId);
-    EXPECT_EQ(registry.ReadValue(
-                  std::string("HKEY_CLASSES_ROOT\\CLSID\\") + GetParam().ClassId + "\\InprocServer32", ""),
+    EXPECT_EQ(registry.ReadValue(ClassKey() + "\\InprocServer32", ""),
               std::filesystem::canonical(ModulePath(GetParam().Module)).string());
+    EXPECT_EQ(registry.ReadValue(ClassKey() + "\\InprocServer32", "ThreadingModel"), "Apartment");
+}
+
+TEST_P(RegistrationTest, UnregisteringRemovesBothKeysAndLeavesOthersAlone) {
+    platform::system::RegistryStore registry = platform::system::RegistryStore::Default();
+    registry.WriteValue("HKEY_CLASSES_ROOT\\Other.Component\\CLSID", "",
+                        "{00000000-0000-0000-0000-000000000001}");
+    ASSERT_EQ(Register(), 0);
+
+    EXPECT_EQ(Unregister(), 0);
+
+    EXPECT_FALSE(registry.KeyExists(NameKey()));
+    EXPECT_FALSE(registry.KeyExists(ClassKey()));
+    EXPECT_TRUE(registry.KeyExists("HKEY_CLASSES_ROOT\\Other.Component\\CLSID"));
+    // Nothing left to remove is no failure, as for a second run of the uninstaller.
+    EXPECT_EQ(Unregister(), 0);
+}
+
+TEST_P(RegistrationTest, UnregisteringLeavesTheRegistrationOfAnotherCopy) {
+    const std::filesystem::path copy = m_folder.Write("copy-of-the-module", "another installation");
+    platform::system::RegistryStore registry = platform::system::RegistryStore::Default();
+    registry.WriteValue(NameKey() + "\\CLSID", "", GetParam().ClassId);
+    registry.WriteValue(ClassKey() + "\\InprocServer32", "", copy.string());
+
+    EXPECT_EQ(Unregister(), 0);
+
+    EXPECT_EQ(registry.ReadValue(ClassKey() + "\\InprocServer32", ""), copy.string());
+    EXPECT_EQ(registry.ReadValue(NameKey() + "\\CLSID", ""), GetParam().ClassId);
 }
 
 TEST_P(RegistrationTest, OnceRegisteredTheFactoryMakesItByNameWithItsInterface) {
