@@ -1,4 +1,5 @@
-// The library of the course-information component "InfoRequest.CInfoRequestor".
+// The library of the course-information component "InfoRequest.CInfoRequestor": a plugin of the host, and on
+// Windows an in-process automation server.
 
 #include "components/common/CourseFolder.h"
 #include "components/common/SelfRegistration.h"
@@ -7,6 +8,11 @@
 #include "host/course/ComponentPlugin.h"
 #include "platform/system/FileVersionStamp.h"
 
+#ifdef _WIN32
+#include "components/server/InprocServer.h"
+#include "host/course/automation/ComponentDispatch.h"
+#endif
+
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -14,18 +20,42 @@
 COURSEHOST_STAMP_FILE_VERSION(COMPONENT_VERSION_MAJOR, COMPONENT_VERSION_MINOR, COMPONENT_VERSION_BUILD,
                               COMPONENT_VERSION_REVISION);
 
+namespace {
+
+std::unique_ptr<components::CInfoRequestor> MakeInfoRequestor() {
+    return std::make_unique<components::CInfoRequestor>(components::CourseFolder::Root(),
+                                                        components::CourseFolder::ServerRoot());
+}
+
+} // namespace
+
+#ifdef _WIN32
+
+COURSEHOST_COMPONENT_EXPORT HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID classId, REFIID iid,
+                                                                     void** object) {
+    return components::InprocServer::GetClassObject(COMPONENT_CLASS_ID, classId, iid, object, [] {
+        return host::InfoRequestorDispatch(MakeInfoRequestor());
+    });
+}
+
+COURSEHOST_COMPONENT_EXPORT HRESULT STDAPICALLTYPE DllCanUnloadNow() {
+    return components::InprocServer::CanUnloadNow();
+}
+
+#else
+
 COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* progId,
                                                                    host::ComponentContext*) {
     if (progId == nullptr || !core::EqualsNoCase(progId, host::IInfoRequestor::kProgId))
         return nullptr;
     try {
-        return std::make_unique<components::CInfoRequestor>(components::CourseFolder::Root(),
-                                                            components::CourseFolder::ServerRoot())
-            .release();
+        return MakeInfoRequestor().release();
     } catch (const std::exception&) {
         return nullptr;
     }
 }
+
+#endif
 
 COURSEHOST_REGISTRATION_EXPORT DllRegisterServer() {
     return components::SelfRegistration::RegisterModuleOf(host::IInfoRequestor::kProgId, COMPONENT_CLASS_ID,

@@ -1,4 +1,5 @@
-// The library of the tool manager "ToolMgr.CToolMgr".
+// The library of the tool manager "ToolMgr.CToolMgr": a plugin of the host, and on Windows an in-process
+// automation server.
 
 #include "components/common/CourseFolder.h"
 #include "components/common/SelfRegistration.h"
@@ -6,6 +7,12 @@
 #include "core/Text.h"
 #include "host/course/ComponentPlugin.h"
 #include "platform/system/FileVersionStamp.h"
+
+#ifdef _WIN32
+#include "components/server/ComponentDesktop.h"
+#include "components/server/InprocServer.h"
+#include "host/course/automation/ComponentDispatch.h"
+#endif
 
 #include <cstdint>
 #include <exception>
@@ -22,7 +29,30 @@ const std::shared_ptr<components::UnsavedProgress>& Unsaved() {
     return unsaved;
 }
 
+std::unique_ptr<components::CToolMgr> MakeToolMgr(platform::Platform& ui, bool lanRecords) {
+    return std::make_unique<components::CToolMgr>(ui, components::CourseFolder::Root(),
+                                                  lanRecords ? components::StudentFolders::Lan()
+                                                             : components::StudentFolders::Default(),
+                                                  std::chrono::steady_clock::now, Unsaved());
+}
+
 } // namespace
+
+#ifdef _WIN32
+
+COURSEHOST_COMPONENT_EXPORT HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID classId, REFIID iid,
+                                                                     void** object) {
+    return components::InprocServer::GetClassObject(COMPONENT_CLASS_ID, classId, iid, object, [] {
+        const std::shared_ptr<components::ComponentDesktop> desktop = components::ComponentDesktop::Shared();
+        return host::ToolMgrDispatch(MakeToolMgr(desktop->Ui(), false), desktop->FrameOfHandle());
+    });
+}
+
+COURSEHOST_COMPONENT_EXPORT HRESULT STDAPICALLTYPE DllCanUnloadNow() {
+    return components::InprocServer::CanUnloadNow();
+}
+
+#else
 
 COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* progId,
                                                                    host::ComponentContext* context) {
@@ -30,16 +60,13 @@ COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* p
         !core::EqualsNoCase(progId, host::IToolMgr::kProgId))
         return nullptr;
     try {
-        return std::make_unique<components::CToolMgr>(*context->ui, components::CourseFolder::Root(),
-                                                      context->lanRecords
-                                                          ? components::StudentFolders::Lan()
-                                                          : components::StudentFolders::Default(),
-                                                      std::chrono::steady_clock::now, Unsaved())
-            .release();
+        return MakeToolMgr(*context->ui, context->lanRecords).release();
     } catch (const std::exception&) {
         return nullptr;
     }
 }
+
+#endif
 
 COURSEHOST_REGISTRATION_EXPORT DllRegisterServer() {
     return components::SelfRegistration::RegisterModuleOf(host::IToolMgr::kProgId, COMPONENT_CLASS_ID,

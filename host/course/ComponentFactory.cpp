@@ -47,8 +47,8 @@ std::unique_ptr<Component> ComponentFactory::Create(std::string_view progId) {
 std::unique_ptr<Component> ComponentFactory::CreateFor(std::string_view progId,
                                                        const std::type_info& wanted) {
 #ifdef _WIN32
-    // Our own components are plugins with the factory export; any other registered class is an automation
-    // object, made by the system and called by member name.
+    // A library with the factory export is a plugin built with the host; any other registered class, our
+    // own components among them, is an automation object, made by the system and called by member name.
     if (!m_injected.contains(progId) &&
         Load(progId, LibraryOf(progId))
                 .Function<CreateCourseComponentFunction>(kCreateCourseComponentExport) == nullptr)

@@ -49,6 +49,11 @@ Win32FrameWindow::Win32FrameWindow() {
     Frames().push_back(this);
 }
 
+Win32FrameWindow::Win32FrameWindow(HWND borrowed) {
+    Borrow(borrowed);
+    Frames().push_back(this);
+}
+
 Win32FrameWindow::~Win32FrameWindow() {
     m_listener = nullptr;
     std::erase(Frames(), this);

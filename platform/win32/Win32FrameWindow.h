@@ -55,6 +55,11 @@ public:
     static HWND VisibleFrame();
 
 protected:
+    // A frame over a top-level window of another module (the main window of the program that hosts a
+    // component library): surfaces are made in it and it reports its place and size, but its messages, its
+    // closing and its end stay with its owner.
+    explicit Win32FrameWindow(HWND borrowed);
+
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -21,6 +21,15 @@ namespace {
 constexpr wchar_t kObjectProperty[] = L"CourseHost.Window";
 constexpr UINT_PTR kSubclassId = 1;
 
+// The module of this code: the program, or a component library that has a copy of the backend. Its window
+// classes are its own, so that each module's windows run its own code and stay valid while it is loaded.
+HINSTANCE ThisModule() {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&ThisModule), &module);
+    return module;
+}
+
 void RegisterOnce(const wchar_t* className, WNDPROC procedure) {
     static std::set<std::wstring> registered;
     if (registered.contains(className))
@@ -28,7 +37,7 @@ void RegisterOnce(const wchar_t* className, WNDPROC procedure) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hInstance = ThisModule();
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = className;
     if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
@@ -48,7 +57,7 @@ void RaiseNewChild(HWND hwnd) {
 Window::~Window() {
     HWND hwnd = m_hwnd;
     Detach();
-    if (hwnd && IsWindow(hwnd))
+    if (hwnd && !m_borrowed && IsWindow(hwnd))
         DestroyWindow(hwnd);
 }
 
@@ -60,7 +69,7 @@ void Window::Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND p
     RegisterOnce(className, &Window::ClassProc);
     HWND hwnd =
         CreateWindowExW(exStyle, className, L"", style, place.left, place.top, place.right - place.left,
-                        place.bottom - place.top, parent, nullptr, GetModuleHandleW(nullptr), this);
+                        place.bottom - place.top, parent, nullptr, ThisModule(), this);
     if (!hwnd)
         throw core::Error(core::ErrorNumber::kInternalError, "The window cannot be created");
     RaiseNewChild(hwnd);
@@ -87,13 +96,18 @@ LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(m_hwnd, message, wParam, lParam);
 }
 
+void Window::Borrow(HWND hwnd) {
+    m_hwnd = hwnd;
+    m_borrowed = true;
+}
+
 void Window::Attach(HWND hwnd) {
     m_hwnd = hwnd;
     SetPropW(hwnd, kObjectProperty, this);
 }
 
 void Window::Detach() {
-    if (!m_hwnd)
+    if (!m_hwnd || m_borrowed)
         return;
     if (m_subclassed)
         RemoveWindowSubclass(m_hwnd, &Window::SubclassProc, kSubclassId);

@@ -41,6 +41,9 @@ protected:
     void Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, RECT place);
     // A system control (tree view, tooltip), subclassed so that its messages pass through OnMessage.
     void CreateControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, RECT place);
+    // A window another module made and keeps: this object reads and changes it but neither hears its
+    // messages nor destroys it, and Of does not find it (the owner's own object stays behind the handle).
+    void Borrow(HWND hwnd);
 
     // Nothing leaves the message to the default processing.
     virtual std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -57,6 +60,7 @@ private:
 
     HWND m_hwnd = nullptr;
     bool m_subclassed = false;
+    bool m_borrowed = false;
 };
 
 } // namespace platform::win32
