@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: debug, sanitizers, each fuzzer briefly, then the Windows builds under Wine.
+# --remove-builds: a preset's build folder goes once its tests have passed, so that the run needs the disk of one
+# build at a time (CI's machines are thrown away afterwards and share their disk).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+remove_builds=false
+case ${1-} in
+--remove-builds) remove_builds=true ;;
+"") ;;
+*)
+    echo "usage: $0 [--remove-builds]" >&2
+    exit 2
+    ;;
+esac
 scripts/install-deps.sh
 jobs=$(nproc)
 for preset in dev asan fuzz windows32 windows64; do
@@ -14,4 +25,8 @@ for preset in dev asan fuzz windows32 windows64; do
     windows*) xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j "$jobs" ;;
     *) ctest --preset "$preset" -j "$jobs" ;;
     esac
+    if $remove_builds; then
+        rm -rf "build/$preset"
+    fi
+    df -h --output=avail . | tail -1 | sed "s/^ */disk free after $preset: /"
 done
