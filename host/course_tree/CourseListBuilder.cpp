@@ -131,7 +131,7 @@ void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
     placeholder->SetTitle(std::string(kPlaceholderTitle));
     placeholder->SetEntered(false);
     placeholder->SetIndexKey(tool->IndexKey() & kLessonIndexMask);
-    m_list.InsertAfter(m_list.FindInsertPosition(placeholder->IndexKey(), 0.0f), lessonId, placeholder);
+    m_list.AddNew(lessonId, placeholder);
     placeholder->AddTool(tool);
     m_lastLesson = placeholder;
 }

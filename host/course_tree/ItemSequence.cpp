@@ -11,6 +11,9 @@ namespace {
 
 // Small enough that inserting into a block moves little, large enough that there are few blocks.
 constexpr size_t kMaxBlockSize = 128;
+constexpr size_t kRefilledBlockSize = kMaxBlockSize / 2;
+// Below one new entry in this many of the sequence, placing each moves less than merging them all in.
+constexpr size_t kFewEntriesShare = 16;
 
 int Descends(const ItemSequence::Entry* left, const ItemSequence::Entry* right) {
     return left && right && left->key > right->key ? 1 : 0;
@@ -55,10 +58,15 @@ void ItemSequence::AddToBlockSize(size_t block, int64_t delta) {
     }
 }
 
+// In one pass: each node hands its total on to its parent.
 void ItemSequence::RebuildBlockSizes() {
     m_blockSizes.assign(m_blocks.size() + 1, 0);
-    for (size_t block = 0; block < m_blocks.size(); ++block) {
-        AddToBlockSize(block, static_cast<int64_t>(m_blocks[block].size()));
+    for (size_t node = 1; node < m_blockSizes.size(); ++node) {
+        m_blockSizes[node] += static_cast<int64_t>(m_blocks[node - 1].size());
+        const size_t parent = node + (node & (~node + 1));
+        if (parent < m_blockSizes.size()) {
+            m_blockSizes[parent] += m_blockSizes[node];
+        }
     }
 }
 
@@ -118,6 +126,52 @@ void ItemSequence::InsertAfter(size_t position, Entry entry) {
     AddToBlockSize(place.block, 1);
     ++m_count;
     SplitIfFull(place.block);
+}
+
+void ItemSequence::InsertAllInOrder(std::vector<Entry> entries) {
+    if (!Sorted() || entries.size() * kFewEntriesShare < m_count) {
+        for (Entry& entry : entries) {
+            InsertAfter(LastPositionBefore(entry.key), std::move(entry));
+        }
+        return;
+    }
+    // Each entry goes in before the equal keys already there, so among equal keys the later stands first:
+    // reversed, then sorted stably, and merged in ahead of the older equal ones.
+    std::reverse(entries.begin(), entries.end());
+    const auto byKey = [](const Entry& left, const Entry& right) { return left.key < right.key; };
+    std::stable_sort(entries.begin(), entries.end(), byKey);
+    std::vector<Entry> older = TakeAll();
+    std::vector<Entry> merged;
+    merged.reserve(entries.size() + older.size());
+    std::merge(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()),
+               std::make_move_iterator(older.begin()), std::make_move_iterator(older.end()),
+               std::back_inserter(merged), byKey);
+    Refill(std::move(merged));
+}
+
+std::vector<ItemSequence::Entry> ItemSequence::TakeAll() {
+    std::vector<Entry> all;
+    all.reserve(m_count);
+    for (std::vector<Entry>& block : m_blocks) {
+        std::move(block.begin(), block.end(), std::back_inserter(all));
+    }
+    return all;
+}
+
+void ItemSequence::Refill(std::vector<Entry> entries) {
+    m_blocks.clear();
+    m_blockMins.clear();
+    m_blockLasts.clear();
+    for (size_t first = 0; first < entries.size(); first += kRefilledBlockSize) {
+        const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = entries.begin() +
+                         static_cast<std::ptrdiff_t>(std::min(entries.size(), first + kRefilledBlockSize));
+        m_blocks.emplace_back(std::make_move_iterator(begin), std::make_move_iterator(end));
+        m_blockMins.push_back(m_blocks.back().front().key);
+        m_blockLasts.push_back(m_blocks.back().back().key);
+    }
+    m_count = entries.size();
+    RebuildBlockSizes();
 }
 
 void ItemSequence::Rekey(const CourseItem& item, SortKey key) {

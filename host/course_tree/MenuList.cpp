@@ -20,8 +20,8 @@ const MenuList::ItemPtr& MenuList::At(size_t position) const {
 }
 
 MenuList::ItemPtr MenuList::Find(std::string_view key) const {
-    const auto found = m_byKey.find(core::FoldCase(key));
-    return found == m_byKey.end() ? nullptr : found->second;
+    const ItemPtr* found = m_index.Find(key);
+    return found ? *found : nullptr;
 }
 
 int32_t MenuList::FindInsertPosition(int32_t IndexKey, float ToolNumber) const {
@@ -35,7 +35,7 @@ void MenuList::InsertAfter(int32_t position, std::string_view key, ItemPtr item)
     if (key.empty()) {
         throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
     }
-    if (!m_byKey.try_emplace(core::FoldCase(key), item).second) {
+    if (!m_index.Add(key, item).second) {
         throw core::Error(kKeyAlreadyInList,
                           "This key is already associated with an element of this collection");
     }
@@ -47,18 +47,29 @@ MenuList::ItemPtr MenuList::Add(std::string_view key, ItemPtr item) {
     if (key.empty()) {
         throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
     }
-    const auto [slot, inserted] = m_byKey.try_emplace(core::FoldCase(key), item);
+    const auto [listed, inserted] = m_index.Add(key, item);
     if (!inserted) {
-        return slot->second;
+        return *listed;
     }
     const SortKey sortKey = SortKey::Of(*item);
-    m_sequence.InsertAfter(m_sequence.LastPositionBefore(sortKey),
-                           ItemSequence::Entry{sortKey, std::move(item)});
+    m_sequence.InsertInOrder(ItemSequence::Entry{sortKey, std::move(item)});
     return nullptr;
 }
 
+void MenuList::AddNew(std::string_view key, ItemPtr item) {
+    if (key.empty()) {
+        throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
+    }
+    if (!m_index.Add(key, item).second) {
+        throw core::Error(kKeyAlreadyInList,
+                          "This key is already associated with an element of this collection");
+    }
+    const SortKey sortKey = SortKey::Of(*item);
+    m_sequence.InsertInOrder(ItemSequence::Entry{sortKey, std::move(item)});
+}
+
 void MenuList::Reserve(size_t count) {
-    m_byKey.reserve(count);
+    m_index.Reserve(count);
 }
 
 void MenuList::Reordered(const CourseItem& item) {

@@ -3,14 +3,14 @@
 #include "core/Text.h"
 #include "host/course_tree/CourseIds.h"
 #include "host/course_tree/CourseItem.h"
-#include "host/course_tree/ItemSequence.h"
+#include "host/course_tree/DeferredItemSequence.h"
+#include "host/course_tree/KeyIndex.h"
 #include "host/course_tree/LessonTools.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace host {
 
@@ -39,6 +39,9 @@ public:
     // Inserts the item where FindInsertPosition puts it, unless the key is already in the list: then nothing
     // is inserted and the item under the key is the result. Raises Error 5 for an empty key.
     ItemPtr Add(std::string_view key, ItemPtr item);
+    // Inserts the item where FindInsertPosition puts it. Raises Error 457 when the key is already in the list
+    // and Error 5 for an empty key.
+    void AddNew(std::string_view key, ItemPtr item);
     // After an in-place change of an item's IndexKey or ToolNumber, so that later inserts see the true order.
     void Reordered(const CourseItem& item);
     bool IsSorted() const { return m_sequence.Sorted(); }
@@ -70,9 +73,8 @@ private:
     size_t FirstPositionOfUnit(int32_t unitNumber) const;
     bool IsUnitEnteredByWalk(int16_t unitNumber) const;
 
-    ItemSequence m_sequence;
-    // Under the keys folded once, as they went in, so that a lookup folds only the key it looks for.
-    std::unordered_map<std::string, ItemPtr> m_byKey;
+    DeferredItemSequence m_sequence;
+    KeyIndex m_index;
 };
 
 } // namespace host

@@ -96,9 +96,20 @@ TEST(MenuListTest, KeysAreCaseBlindAndUnique) {
     EXPECT_EQ(list.Count(), 1u);
 }
 
-// Random inserts and in-place updates against the plain walk, across many blocks: the positions found
-// by binary search while sorted and by the walk after an update broke the order must be the walk's.
-TEST(MenuListTest, MatchesThePlainWalkThroughInsertsAndOrderBreakingUpdates) {
+// How the random test puts items in: at the position FindInsertPosition gives, or by Add, which lets them
+// wait while the list is sorted; and how often it moves an item in place (which mostly breaks the order).
+enum class Route { AtFoundPosition, ByAdd };
+struct RouteCase {
+    Route route;
+    int updatePercent;
+};
+
+class MenuListRouteTest : public testing::TestWithParam<RouteCase> {};
+
+// Random inserts, in-place updates and reads of single positions against the plain walk, across many
+// blocks: the positions found by binary search while sorted and by the walk after an update broke the
+// order must be the walk's, and so must those of items that waited for a read or an update.
+TEST_P(MenuListRouteTest, MatchesThePlainWalkThroughInsertsAndOrderBreakingUpdates) {
     std::mt19937 random(20261221);
     std::uniform_int_distribution<int32_t> unit(1, 6);
     std::uniform_int_distribution<int32_t> lesson(0, 6);
@@ -112,7 +123,7 @@ TEST(MenuListTest, MatchesThePlainWalkThroughInsertsAndOrderBreakingUpdates) {
     for (int step = 0; step < 4000; ++step) {
         const int32_t indexKey = unit(random) << 16 | lesson(random);
         const float toolNumber = static_cast<float>(toolTenths(random)) / 4.0f;
-        if (!tools.empty() && choice(random) < 3) {
+        if (!tools.empty() && choice(random) < GetParam().updatePercent) {
             const auto& tool = tools[static_cast<size_t>(choice(random)) % tools.size()];
             tool->SetIndexKey(indexKey);
             tool->SetToolNumber(toolNumber);
@@ -121,18 +132,30 @@ TEST(MenuListTest, MatchesThePlainWalkThroughInsertsAndOrderBreakingUpdates) {
             orderWasBroken = orderWasBroken || !list.IsSorted();
             continue;
         }
+        if (!tools.empty() && choice(random) < 2) {
+            const size_t position = 1 + static_cast<size_t>(choice(random)) * list.Count() / 100;
+            ASSERT_EQ(list.At(position)->ToolId(), reference.Keys()[position - 1]) << "step " << step;
+        }
         auto tool = Tool("k" + std::to_string(step), indexKey, toolNumber);
-        Add(list, tool, toolNumber);
+        if (GetParam().route == Route::ByAdd) {
+            EXPECT_EQ(list.Add(tool->ToolId(), tool), nullptr);
+        } else {
+            Add(list, tool, toolNumber);
+        }
         reference.Insert(tool->ToolId(), SortKey::Of(*tool));
         tools.push_back(tool);
     }
-    EXPECT_TRUE(orderWasBroken);
+    EXPECT_EQ(orderWasBroken, GetParam().updatePercent > 0);
     EXPECT_EQ(Keys(list), reference.Keys());
     EXPECT_EQ(list.Count(), tools.size());
     for (size_t position = 1; position <= list.Count(); position += 97) {
         EXPECT_EQ(list.At(position)->ToolId(), reference.Keys()[position - 1]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuListRouteTest,
+                         testing::Values(RouteCase{Route::AtFoundPosition, 3}, RouteCase{Route::ByAdd, 3},
+                                         RouteCase{Route::ByAdd, 0}));
 
 // IsUnitEntered as a plain walk over the whole list.
 bool WalkIsUnitEntered(const MenuList& list, int32_t unitNumber) {

@@ -1,0 +1,115 @@
+#include "host/course_tree/KeyIndex.h"
+
+#include "core/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <functional>
+
+namespace host {
+
+namespace {
+
+constexpr size_t kMinimumSlots = 16;
+
+// A key folded as core::FoldCase folds it; ASCII keys that fit, as course ids do, without an allocation.
+class FoldedKey {
+public:
+    explicit FoldedKey(std::string_view key) {
+        if (key.size() > m_inline.size() || !std::ranges::all_of(key, IsAscii)) {
+            m_folded = core::FoldCase(key);
+            m_view = m_folded;
+            return;
+        }
+        std::ranges::transform(key, m_inline.begin(), LowerAscii);
+        m_view = std::string_view(m_inline.data(), key.size());
+    }
+    FoldedKey(const FoldedKey&) = delete;
+    FoldedKey& operator=(const FoldedKey&) = delete;
+
+    std::string_view View() const { return m_view; }
+
+private:
+    static bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+    static char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+    std::array<char, 64> m_inline;
+    std::string m_folded;
+    std::string_view m_view;
+};
+
+uint32_t HashOf(std::string_view folded) {
+    const uint64_t hash = std::hash<std::string_view>{}(folded);
+    return static_cast<uint32_t>(hash ^ (hash >> 32));
+}
+
+// Room for count keys at most half full, in a power of two.
+size_t SlotsFor(size_t count) {
+    return std::max(kMinimumSlots, std::bit_ceil(count * 2));
+}
+
+} // namespace
+
+void KeyIndex::Reserve(size_t count) {
+    m_entries.reserve(count);
+    if (SlotsFor(count) > m_slots.size()) {
+        Rehash(SlotsFor(count));
+    }
+}
+
+const KeyIndex::ItemPtr* KeyIndex::Find(std::string_view key) const {
+    if (m_entries.empty()) {
+        return nullptr;
+    }
+    const FoldedKey folded(key);
+    const Slot& slot = m_slots[SlotFor(folded.View(), HashOf(folded.View()))];
+    return slot.entry == 0 ? nullptr : &m_entries[slot.entry - 1].item;
+}
+
+std::pair<const KeyIndex::ItemPtr*, bool> KeyIndex::Add(std::string_view key, ItemPtr item) {
+    if (SlotsFor(m_entries.size() + 1) > m_slots.size()) {
+        Rehash(SlotsFor(m_entries.size() + 1));
+    }
+    const FoldedKey folded(key);
+    const uint32_t hash = HashOf(folded.View());
+    Slot& slot = m_slots[SlotFor(folded.View(), hash)];
+    if (slot.entry != 0) {
+        return {&m_entries[slot.entry - 1].item, false};
+    }
+    m_entries.push_back(Entry{m_keys.size(), folded.View().size(), std::move(item)});
+    m_keys += folded.View();
+    slot = Slot{hash, static_cast<uint32_t>(m_entries.size())};
+    return {&m_entries.back().item, true};
+}
+
+std::string_view KeyIndex::KeyOf(const Entry& entry) const {
+    return std::string_view(m_keys).substr(entry.keyOffset, entry.keyLength);
+}
+
+size_t KeyIndex::SlotFor(std::string_view folded, uint32_t hash) const {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.entry == 0 || (slot.hash == hash && KeyOf(m_entries[slot.entry - 1]) == folded)) {
+            return at;
+        }
+    }
+}
+
+void KeyIndex::Rehash(size_t slotCount) {
+    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(slotCount, Slot{0, 0}));
+    const size_t mask = slotCount - 1;
+    for (const Slot& slot : old) {
+        if (slot.entry == 0) {
+            continue;
+        }
+        size_t at = slot.hash & mask;
+        while (m_slots[at].entry != 0) {
+            at = (at + 1) & mask;
+        }
+        m_slots[at] = slot;
+    }
+}
+
+} // namespace host
