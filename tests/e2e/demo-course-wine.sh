@@ -7,15 +7,19 @@
 # <work>/wine-lesson.png.
 #
 #     demo-course-wine.sh <coursehost.exe> <work folder>
+#
+# With COURSEHOST_E2E_WINEPREFIX set, the run takes that prefix instead of a fresh one, and the program may be
+# named by its Windows path in it: the program as an installer put it there.
 set -euo pipefail
 
-program=$(realpath "$1")
+program=$1
+[ ! -e "$program" ] || program=$(realpath "$program")
 work=$(realpath -m "$2")
 
 source "$(dirname "$0")/learner.sh"
 on_virtual_display "$0" "$program" "$work"
 
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=${COURSEHOST_E2E_WINEPREFIX:-$work/prefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export COURSEHOST_STUDENTS="Z:$work/students"
 log=$work/coursehost.log
 
@@ -95,7 +99,7 @@ step "the opening plays"
 wait_for 60 "opening movie" movie_shown
 import -window root "$work/wine-opening.png"
 wait_for 60 "student choice" student_choice_shown
-classes=$(grep -o '^{[0-9A-F-]*}' "$(dirname "$program")/ZVsys.chk" | tr -d '\r')
+classes=$(grep -o '^{[0-9A-F-]*}' "$(dirname "$(winepath -u "$program")")/ZVsys.chk" | tr -d '\r')
 [ "$(echo "$classes" | wc -l)" -eq 5 ] || fail "the check script names $(echo "$classes" | wc -l) classes"
 for class in $classes; do
     registered "$class" || fail "the system check did not register $class"
