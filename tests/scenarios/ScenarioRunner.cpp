@@ -5,6 +5,7 @@
 #include "host/mainwindow/frmMDIMain.h"
 #include "host/startup/modMain.h"
 #include "platform/fake/LogText.h"
+#include "tests/scenarios/SlashedPaths.h"
 #include "tests/scenarios/TranscriptFilter.h"
 #include "tests/support/ScriptedComponents.h"
 #include "tests/support/TestCourse.h"
@@ -18,6 +19,13 @@ using platform::fake::FakePlatform;
 using platform::fake::Quote;
 
 namespace {
+
+std::string EscapedBackslashes(const std::string& text) {
+    std::string escaped;
+    for (const char c : text)
+        escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return escaped;
+}
 
 platform::MessageAnswer AnswerNamed(const ScenarioLine& line, size_t index) {
     const std::string& word = line.Word(index);
@@ -57,6 +65,9 @@ std::vector<std::string> ScenarioRunner::Run() {
     PrepareFolder();
     InjectScriptedComponents(m_environment.Components(), m_script);
     m_ui.Log().AddSubstitution(m_root.string(), "$DIR");
+    // Logged texts escape a backslash, which Windows paths are made of.
+    if (const std::string escaped = EscapedBackslashes(m_root.string()); escaped != m_root.string())
+        m_ui.Log().AddSubstitution(escaped, "$DIR");
     for (const Scenario::Setup& setup : m_scenario.SetupLines())
         ApplySetup(setup);
     m_ui.SetMessageBoxHook([this](const FakePlatform::MessageBoxRecord&) { AnswerBox(); });
@@ -81,7 +92,10 @@ std::vector<std::string> ScenarioRunner::Run() {
     NoteNumberFormat("after the run");
     ResetStartUpState();
     fs::remove_all(m_root);
-    return TranscriptFilter(m_everything).Select(m_ui.Log().Lines());
+    std::vector<std::string> transcript = TranscriptFilter(m_everything).Select(m_ui.Log().Lines());
+    for (std::string& line : transcript)
+        line = SlashedPaths(std::move(line));
+    return transcript;
 }
 
 void ScenarioRunner::PrepareFolder() {
