@@ -22,8 +22,12 @@ on_virtual_display "$0" "$setup" "$staged" "$course" "$components" "$work"
 
 # Wine's menu builder would copy the Start-menu entry into the desktop menu of whoever runs the test.
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+# A prefix takes more than a gigabyte: it is kept only when the run failed, to be looked into.
 finish() {
+    local status=$?
     wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    [ $status -ne 0 ] || rm -rf "$WINEPREFIX"
 }
 trap finish EXIT
 
