@@ -2,8 +2,8 @@
 
 #include "VersionImage.h"
 #include "platform/system/RegistryStore.h"
+#include "plugins/TestPluginClass.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <type_traits>
@@ -21,6 +21,21 @@ template <class F> F* Bind(const platform::system::DynamicLibrary& library, cons
 
 std::string ClassKey(std::string_view classId) {
     return "HKEY_CLASSES_ROOT\\CLSID\\" + std::string(classId) + "\\InprocServer32";
+}
+
+// The folder of the built libraries, in the system's own spelling, so that paths built on it compare equal
+// to the paths the library reports.
+std::filesystem::path BinaryFolder() {
+    return std::filesystem::path(TEST_BINARY_DIR).make_preferred();
+}
+
+// A file with a version as the system's own readers find it: a PE image on Windows, an ELF file elsewhere.
+platform::system::VersionImage VersionedImage(platform::system::FileVersion version) {
+#if defined(_WIN32)
+    return platform::system::VersionImage::MakePe(version);
+#else
+    return platform::system::VersionImage::MakeElf(version);
+#endif
 }
 
 } // namespace
@@ -47,14 +62,17 @@ void CheckLibraryFixture::SetUp() {
             c = '_';
         }
     }
-    m_folder = std::filesystem::path(TEST_BINARY_DIR) / "checklib-test" / name;
+    m_folder = BinaryFolder() / "checklib-test" / name;
     std::filesystem::remove_all(m_folder);
     std::filesystem::create_directories(m_folder);
     m_previousFolder = std::filesystem::current_path();
-    setenv("COURSEHOST_REGISTRY", RegistryFile().c_str(), 1);
+    // On Windows the registry is the system's, shared by every test: the test component's class starts
+    // unregistered. Elsewhere each test's own file starts empty anyway.
+    m_registry.emplace("COURSEHOST_REGISTRY", RegistryFile().string());
+    platform::system::RegistryStore(RegistryFile()).DeleteKey(ClassKey(TEST_PLUGIN_CLASS_ID));
 
-    const auto copy = m_folder / "libOVChkSys.so";
-    std::filesystem::copy_file(std::filesystem::path(TEST_BINARY_DIR) / "libOVChkSys.so", copy);
+    const auto copy = m_folder / CHECK_LIBRARY_FILE;
+    std::filesystem::copy_file(BinaryFolder() / CHECK_LIBRARY_FILE, copy);
     m_library.emplace(platform::system::DynamicLibrary::Open(copy));
     m_exports.emplace(*m_library);
 }
@@ -63,12 +81,12 @@ void CheckLibraryFixture::TearDown() {
     std::filesystem::current_path(m_previousFolder);
     m_exports.reset();
     m_library.reset();
-    unsetenv("COURSEHOST_REGISTRY");
+    m_registry.reset();
 }
 
 std::filesystem::path CheckLibraryFixture::WriteFile(const std::filesystem::path& relative,
                                                      std::string_view content) const {
-    const auto file = m_folder / relative;
+    const auto file = (m_folder / relative).make_preferred();
     std::filesystem::create_directories(file.parent_path());
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     stream << content;
@@ -80,24 +98,24 @@ std::filesystem::path CheckLibraryFixture::WriteFile(const std::filesystem::path
 
 std::filesystem::path CheckLibraryFixture::WriteVersioned(const std::filesystem::path& relative,
                                                           platform::system::FileVersion version) const {
-    const auto file = m_folder / relative;
+    const auto file = (m_folder / relative).make_preferred();
     std::filesystem::create_directories(file.parent_path());
-    platform::system::VersionImage::MakeElf(version).WriteTo(file);
+    VersionedImage(version).WriteTo(file);
     return file;
 }
 
 std::filesystem::path CheckLibraryFixture::CopyPlugin(std::string_view plugin,
                                                       const std::filesystem::path& relative) const {
-    const auto file = m_folder / relative;
+    const auto file = (m_folder / relative).make_preferred();
     std::filesystem::create_directories(file.parent_path());
-    std::filesystem::copy_file(std::filesystem::path(TEST_BINARY_DIR) / ("lib" + std::string(plugin) + ".so"),
-                               file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(BinaryFolder() / (PLUGIN_PREFIX + std::string(plugin) + PLUGIN_SUFFIX), file,
+                               std::filesystem::copy_options::overwrite_existing);
     return file;
 }
 
 bool CheckLibraryFixture::Load(std::string_view script) {
     const auto file = WriteFile("script.chk", script);
-    return Exports().LoadScriptFile(file.c_str()) == 1;
+    return Exports().LoadScriptFile(file.string().c_str()) == 1;
 }
 
 ErrorRecord CheckLibraryFixture::LastError() const {

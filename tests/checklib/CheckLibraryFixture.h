@@ -3,6 +3,7 @@
 #include "checklib/OVChkSys.h"
 #include "platform/system/DynamicLibrary.h"
 #include "platform/system/FileVersion.h"
+#include "tests/support/EnvironmentVariable.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -66,6 +67,7 @@ public:
 private:
     std::filesystem::path m_folder;
     std::filesystem::path m_previousFolder;
+    std::optional<EnvironmentVariable> m_registry;
     std::optional<platform::system::DynamicLibrary> m_library;
     std::optional<CheckExports> m_exports;
 };

@@ -83,27 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ExpansionWithinTheBound", {{"big", std::string(600 * 1024, 'x')}}, "$root$a/b|$big$", CHK_OK}),
     [](const auto& info) { return info.param.name; });
 
-class BuiltinVariableTest : public CheckLibraryFixture {};
-
-TEST_F(BuiltinVariableTest, WindowsIsTheRootFolder) {
-    WriteVersioned("a/b/f.so", {1, 0, 0, 0});
-    const auto relative = (Folder() / "a" / "b").string().substr(1);
-    ASSERT_TRUE(Load("[1]\nf.so\n1.0\n$windows$" + relative + "\n"));
-    EXPECT_EQ(Exports().ProcessSectionItem(1, 0, 0), 1);
-    SetVar("Windows ", (Folder() / "a").string());
-    EXPECT_EQ(Exports().ProcessSectionItem(1, 0, 0), 0);
-    EXPECT_EQ(LastError(), (ErrorRecord{CHK_FILE_NOT_FOUND, 1, 0}));
-}
-
-TEST_F(BuiltinVariableTest, SystemIsTheSystemLibraryFolderUntilOverridden) {
-    // The C library lies in the system library folder; it carries no file version of ours.
-    ASSERT_TRUE(Load("[1]\nlibc.so.6\n1.0\n$system$\n"));
-    EXPECT_EQ(Exports().ProcessSectionItem(1, 0, 0), 0);
-    EXPECT_EQ(LastError(), (ErrorRecord{CHK_NO_VERSION, 1, 0}));
-    SetVar("system", Folder().string());
-    EXPECT_EQ(Exports().ProcessSectionItem(1, 0, 0), 0);
-    EXPECT_EQ(LastError(), (ErrorRecord{CHK_FILE_NOT_FOUND, 1, 0}));
-}
+// The built-in variables $windows$ and $system$ name folders of each system: see the tests of each.
 
 } // namespace
 } // namespace checklib

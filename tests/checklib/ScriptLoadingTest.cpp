@@ -138,7 +138,7 @@ class ScriptFileTest : public CheckLibraryFixture {};
 TEST_F(ScriptFileTest, AFileThatCannotBeReadKeepsTheScriptLoadedBefore) {
     ASSERT_TRUE(Load("[1]\nb.dll\n1.0.0.0\n$shared$\n"));
     for (const auto& path : {Folder() / "missing.chk", Folder()}) {
-        EXPECT_EQ(Exports().LoadScriptFile(path.c_str()), 0);
+        EXPECT_EQ(Exports().LoadScriptFile(path.string().c_str()), 0);
         EXPECT_EQ(LastError(), (ErrorRecord{CHK_NO_SCRIPT, -1, -1}));
         EXPECT_EQ(Exports().GetSectionNumItems(1), 1);
         EXPECT_EQ(Line(1, 0, 0), "b.dll");
@@ -196,8 +196,8 @@ TEST_F(ScriptFileTest, ReturnedLinesCarryTheirByteLengthBeforeTheText) {
 
 TEST_F(ScriptFileTest, PathsInTheSystemCodePageNameTheFilesOnDisk) {
     // Code page 1252 text: "\xE9" is the letter that UTF-8 file names write as "\xC3\xA9".
-    WriteVersioned("caf\xC3\xA9/b\xC3\xA9t\xC3\xA9.so", {1, 0, 0, 0});
-    WriteFile("scripts/\xC3\xA9t\xC3\xA9.chk", "[1]\nb\xE9t\xE9.so\n1.0\n$here$caf\xE9\n");
+    WriteVersioned(u8"caf\u00E9/b\u00E9t\u00E9.so", {1, 0, 0, 0});
+    WriteFile(u8"scripts/\u00E9t\u00E9.chk", "[1]\nb\xE9t\xE9.so\n1.0\n$here$caf\xE9\n");
     SetVar("here", Folder().string());
     const auto script = Folder().string() + "/scripts/\xE9t\xE9.chk";
     ASSERT_EQ(Exports().LoadScriptFile(script.c_str()), 1);

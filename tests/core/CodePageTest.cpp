@@ -1,15 +1,10 @@
 #include "core/CodePage.h"
 
 #include "core/Error.h"
-#include "tests/support/EnvironmentVariable.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <utility>
-#if defined(_WIN32)
-#include <windows.h>
-#endif
 
 namespace core {
 namespace {
@@ -47,18 +42,6 @@ TEST(CodePageTest, UnrepresentableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(EncodeCodePage("cut\xE6\x97", 932), "cut?");
 }
 
-// Bytes that have no character in the code page: each system decodes them its own way.
-TEST(CodePageTest, UndefinedBytesDecodeAsTheSystemDecodesThem) {
-#if defined(_WIN32)
-    // Windows keeps an undefined byte of 1252 as the control character of the same number.
-    EXPECT_EQ(DecodeCodePage("a\x81z", 1252), "a\u0081z");
-#else
-    // iconv reports such bytes, and the conversion puts "?" in their place.
-    EXPECT_EQ(DecodeCodePage("a\x81z", 1252), "a?z");
-    EXPECT_EQ(DecodeCodePage("end\x93", 932), "end?");
-#endif
-}
-
 TEST(CodePageTest, LongTextsConvertWhole) {
     std::string utf8;
     for (int i = 0; i < 3000; ++i) {
@@ -80,37 +63,11 @@ TEST(CodePageTest, UnknownCodePageIsAnInvalidCall) {
     }
 }
 
-#if !defined(_WIN32)
-TEST(SystemCodePageTest, ComesFromTheSettingWithDefault1252) {
-    const std::pair<std::optional<std::string>, int> cases[] = {
-        {std::nullopt, 1252}, {"1251", 1251},  {"932", 932}, {"65001", 65001}, {"", 1252},
-        {"abc", 1252},        {"1251x", 1252}, {"-5", 1252}, {"99999", 1252},
-    };
-    for (const auto& [setting, codePage] : cases) {
-        SCOPED_TRACE(setting.value_or("(unset)"));
-        const EnvironmentVariable acp("COURSEHOST_ACP", setting);
-        EXPECT_EQ(SystemCodePage(), codePage);
-    }
-}
-#else
-TEST(SystemCodePageTest, IsTheSystemsOwnWhateverTheSetting) {
-    const EnvironmentVariable acp("COURSEHOST_ACP", "1251");
-    EXPECT_EQ(SystemCodePage(), static_cast<int>(GetACP()));
-    EXPECT_NE(SystemCodePage(), 1251);
-}
-#endif
-
+// An unknown locale gets the system code page: see the tests of each system.
 TEST(SystemCodePageTest, LocalesMapToTheirAnsiCodePages) {
-    // An unknown locale gets the system code page, which on POSIX follows the setting.
-    const EnvironmentVariable acp("COURSEHOST_ACP", "1251");
-#if defined(_WIN32)
-    const int fallback = static_cast<int>(GetACP());
-#else
-    const int fallback = 1251;
-#endif
     const std::pair<int, int> cases[] = {
-        {1033, 1252}, {2057, 1252}, {1031, 1252}, {1036, 1252}, {1049, 1251}, {1045, 1250},     {1029, 1250},
-        {1038, 1250}, {1041, 932},  {2052, 936},  {1042, 949},  {1028, 950},  {9999, fallback},
+        {1033, 1252}, {2057, 1252}, {1031, 1252}, {1036, 1252}, {1049, 1251}, {1045, 1250},
+        {1029, 1250}, {1038, 1250}, {1041, 932},  {2052, 936},  {1042, 949},  {1028, 950},
     };
     for (const auto& [localeId, codePage] : cases) {
         SCOPED_TRACE(localeId);

@@ -16,7 +16,8 @@ int ExitCodeOf(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int WaitFor(pid_t pid) {
+int WaitFor(std::intptr_t process) {
+    const auto pid = static_cast<pid_t>(process);
     if (pid <= 0) {
         return -1;
     }
@@ -48,7 +49,7 @@ ChildProcess ChildProcess::Fork(const std::function<int()>& body) {
     return ChildProcess(pid);
 }
 
-int ChildProcess::Run(const std::vector<std::string>& arguments) {
+ChildProcess ChildProcess::Start(const std::vector<std::string>& arguments) {
     std::vector<std::string> copies = arguments;
     std::vector<char*> argv;
     for (auto& argument : copies) {
@@ -56,27 +57,33 @@ int ChildProcess::Run(const std::vector<std::string>& arguments) {
     }
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        return -1;
+    if (argv[0] == nullptr || posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        throw std::runtime_error("cannot start " + (arguments.empty() ? std::string() : arguments[0]));
     }
-    return WaitFor(pid);
+    return ChildProcess(pid);
 }
 
-ChildProcess::ChildProcess(ChildProcess&& other) noexcept : m_pid(std::exchange(other.m_pid, -1)) {}
+int ChildProcess::Run(const std::vector<std::string>& arguments) {
+    try {
+        return Start(arguments).Wait();
+    } catch (const std::runtime_error&) {
+        return -1;
+    }
+}
+
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept : m_process(std::exchange(other.m_process, 0)) {}
 
 ChildProcess::~ChildProcess() {
-    if (m_pid > 0) {
-        Kill();
-    }
+    Kill();
 }
 
 int ChildProcess::Wait() {
-    return WaitFor(std::exchange(m_pid, -1));
+    return WaitFor(std::exchange(m_process, 0));
 }
 
 void ChildProcess::Kill() {
-    if (m_pid > 0) {
-        kill(m_pid, SIGKILL);
-        WaitFor(std::exchange(m_pid, -1));
+    if (m_process > 0) {
+        kill(static_cast<pid_t>(m_process), SIGKILL);
+        WaitFor(std::exchange(m_process, 0));
     }
 }

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
-// Another process for the tests that need one: a fork running a function, or a program.
+// Another process for the tests that need one: a program started with arguments, or, on POSIX only, a fork
+// running a function.
 class ChildProcess {
 public:
-    // Forks; the child runs body and exits with its result (99 when it throws). Returns at once.
-    static ChildProcess Fork(const std::function<int()>& body);
-    // Runs a program found on PATH with these arguments and waits for it; its exit code, -1 when it could not
-    // run or did not exit normally.
+    // Starts a program (a path, or a name found on PATH) with these arguments and returns at once; throws
+    // when it cannot be started.
+    static ChildProcess Start(const std::vector<std::string>& arguments);
+    // Starts it and waits: its exit code, -1 when it could not run or did not exit normally.
     static int Run(const std::vector<std::string>& arguments);
+    // POSIX only. Forks; the child runs body and exits with its result (99 when it throws). Returns at once.
+    static ChildProcess Fork(const std::function<int()>& body);
 
     ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess(const ChildProcess&) = delete;
@@ -26,7 +29,8 @@ public:
     void Kill();
 
 private:
-    explicit ChildProcess(pid_t pid) : m_pid(pid) {}
+    explicit ChildProcess(std::intptr_t process) : m_process(process) {}
 
-    pid_t m_pid = -1;
+    // The process id on POSIX, the process handle on Windows; 0 when there is none.
+    std::intptr_t m_process = 0;
 };

@@ -1,40 +1,17 @@
-#include "platform/system/DynamicLibrary.h"
+#include "DynamicLibraryTest.h"
 
+#include "tests/support/LoadedLibrary.h"
 #include "tests/support/TemporaryFolder.h"
-#include "core/Error.h"
 
-#include <dlfcn.h>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <string>
 
 using platform::system::DynamicLibrary;
 
 namespace {
 
-bool IsLoaded(const char* file) {
-    void* handle = dlopen(file, RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) {
-        return false;
-    }
-    dlclose(handle);
-    return true;
-}
-
-void ExpectLoadError(const std::filesystem::path& file, std::string_view reason) {
-    try {
-        DynamicLibrary::Open(file);
-        ADD_FAILURE() << "opened " << file;
-    } catch (const core::Error& error) {
-        EXPECT_EQ(error.Number(), 48);
-        EXPECT_TRUE(error.Description().starts_with("Error in loading DLL")) << error.Description();
-        EXPECT_NE(error.Description().find(file.string()), std::string::npos) << error.Description();
-        EXPECT_NE(error.Description().find(reason), std::string::npos) << error.Description();
-    }
-}
-
 TEST(DynamicLibraryTest, CallsAnExportedFunctionAndFindsNoMissingOne) {
-    const auto library = DynamicLibrary::Open(TEST_MODULE);
+    const auto library = DynamicLibrary::Open(kTestModule);
     const auto twice = library.Function<int(int)>("coursehost_test_twice");
     ASSERT_NE(twice, nullptr);
     EXPECT_EQ(twice(21), 42);
@@ -43,22 +20,24 @@ TEST(DynamicLibraryTest, CallsAnExportedFunctionAndFindsNoMissingOne) {
 }
 
 TEST(DynamicLibraryTest, TheLibraryStaysLoadedThroughMovesAndIsClosedByItsLastOwner) {
-    ASSERT_FALSE(IsLoaded(TEST_MODULE));
+    ASSERT_FALSE(IsLibraryLoaded(kTestModule));
     {
-        auto first = DynamicLibrary::Open(TEST_MODULE);
+        auto first = DynamicLibrary::Open(kTestModule);
         auto second = std::move(first);
         EXPECT_EQ(first.Symbol("coursehost_test_twice"), nullptr);
         EXPECT_NE(second.Symbol("coursehost_test_twice"), nullptr);
-        auto third = DynamicLibrary::Open(TEST_MODULE);
+        auto third = DynamicLibrary::Open(kTestModule);
         third = std::move(second);
-        EXPECT_TRUE(IsLoaded(TEST_MODULE));
+        EXPECT_TRUE(IsLibraryLoaded(kTestModule));
         EXPECT_EQ(third.Function<int(int)>("coursehost_test_twice")(4), 8);
     }
-    EXPECT_FALSE(IsLoaded(TEST_MODULE));
+    EXPECT_FALSE(IsLibraryLoaded(kTestModule));
 }
 
 TEST(DynamicLibraryTest, AMissingFileGivesTheLoadError) {
-    ExpectLoadError("/nonexistent/folder/libnothing.so", "No such file");
+    const TemporaryFolder folder;
+    const auto file = folder / "nothing.dll";
+    ExpectLoadError(file, file.string());
 }
 
 TEST(DynamicLibraryTest, AFileThatIsNoLibraryGivesTheLoadError) {
@@ -66,11 +45,6 @@ TEST(DynamicLibraryTest, AFileThatIsNoLibraryGivesTheLoadError) {
     const auto file = folder / "text.so";
     std::ofstream(file) << "not a library\n";
     ExpectLoadError(file, "text.so");
-}
-
-// Every reference is bound when the library opens, so a missing one fails here and not at a later call.
-TEST(DynamicLibraryTest, AnUnresolvedReferenceFailsTheOpening) {
-    ExpectLoadError(UNRESOLVED_MODULE, "coursehost_test_nowhere_defined");
 }
 
 } // namespace

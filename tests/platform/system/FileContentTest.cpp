@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
 
 namespace platform::system {
 namespace {
@@ -15,37 +14,22 @@ namespace fs = std::filesystem;
 TEST(FileContentTest, ReadsAFileUpToTheLimitAndNothingForAMissingOne) {
     const TemporaryFolder folder;
     const fs::path file = folder.Write("notes.txt", std::string("one\0two", 7));
-    fs::create_symlink(file, folder / "link");
 
     EXPECT_EQ(ReadFileContent(file), std::string("one\0two", 7));
-    EXPECT_EQ(ReadFileContent(folder / "link"), std::string("one\0two", 7));
     EXPECT_EQ(ReadFileContent(file, 3), "one");
     EXPECT_EQ(ReadFileContent(folder / "missing"), std::nullopt);
 }
 
-TEST(FileContentTest, WhatIsNoFileIsNamedInPlainWords) {
+TEST(FileContentTest, AFolderIsNamedInPlainWords) {
     const TemporaryFolder folder;
     fs::create_directory(folder / "folder");
-    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-    const struct {
-        const char* name;
-        const char* reason;
-    } cases[] = {
-        {"folder", "it is a folder, not a file"},
-        {"pipe", "it is a device or a pipe, not a file"},
-        {"notes.txt/inside", "Not a directory"},
-    };
-    folder.Write("notes.txt", "x");
-    for (const auto& c : cases) {
-        const fs::path path = folder / c.name;
-        try {
-            ReadFileContent(path);
-            ADD_FAILURE() << c.name;
-        } catch (const core::Error& error) {
-            EXPECT_EQ(error.Number(), 75);
-            EXPECT_EQ(error.Description(),
-                      "Path/File access error: cannot read " + path.string() + ": " + c.reason);
-        }
+    try {
+        ReadFileContent(folder / "folder");
+        ADD_FAILURE() << "read a folder";
+    } catch (const core::Error& error) {
+        EXPECT_EQ(error.Number(), 75);
+        EXPECT_EQ(error.Description(), "Path/File access error: cannot read " + (folder / "folder").string() +
+                                           ": it is a folder, not a file");
     }
 }
 

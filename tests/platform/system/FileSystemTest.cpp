@@ -1,10 +1,7 @@
-#include "platform/system/FileSystem.h"
+#include "FileSystemTest.h"
 
-#include "tests/support/TemporaryFolder.h"
 #include "core/Error.h"
-
-#include <fstream>
-#include <gtest/gtest.h>
+#include "platform/system/FileSystem.h"
 
 using platform::system::IsFile;
 using platform::system::PathExists;
@@ -13,27 +10,9 @@ using platform::system::SetCurrentFolder;
 
 namespace {
 
-class FileSystemTest : public testing::Test {
-protected:
-    void SetUp() override {
-        std::ofstream(m_file) << "x";
-        std::filesystem::create_directory(m_subfolder);
-        std::filesystem::create_symlink(m_file, m_linkToFile);
-        std::filesystem::create_symlink(m_folder / "gone", m_danglingLink);
-    }
-
-    TemporaryFolder m_folder;
-    std::filesystem::path m_file = m_folder / "ZARVENTLEVELTWO";
-    std::filesystem::path m_subfolder = m_folder / "folder";
-    std::filesystem::path m_linkToFile = m_folder / "link";
-    std::filesystem::path m_danglingLink = m_folder / "dangling";
-};
-
 TEST_F(FileSystemTest, IsFileIsTrueOnlyForAnExistingFile) {
     EXPECT_TRUE(IsFile(m_file));
-    EXPECT_TRUE(IsFile(m_linkToFile));
     EXPECT_FALSE(IsFile(m_subfolder));
-    EXPECT_FALSE(IsFile(m_danglingLink));
     EXPECT_FALSE(IsFile(m_folder / "missing"));
     EXPECT_FALSE(IsFile(m_file / "below a file"));
     EXPECT_FALSE(IsFile(""));

@@ -1,54 +1,22 @@
 #include "platform/system/FileVersion.h"
 
 #include "VersionImage.h"
-#include "platform/system/FileVersionStamp.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-// A real linker's output carries this, read back below through /proc/self/exe.
-COURSEHOST_STAMP_FILE_VERSION(9, 8, 7, 65535);
-
 namespace platform::system {
 namespace {
 
 constexpr FileVersion kVersion{1, 2, 3, 4};
 
-struct ImageKind {
-    std::string name;
-    std::function<VersionImage(FileVersion)> make;
-};
+class FileVersionImageTest : public ::testing::TestWithParam<VersionImage::Kind> {};
 
-std::vector<ImageKind> ImageKinds() {
-    using V = VersionImage;
-    return {
-        {"Pe32Plus", [](FileVersion v) { return V::MakePe(v, V::Pe::Pe32Plus); }},
-        {"Pe32", [](FileVersion v) { return V::MakePe(v, V::Pe::Pe32); }},
-        {"Elf64Little", [](FileVersion v) { return V::MakeElf(v, V::ElfClass::Elf64, V::Endian::Little); }},
-        {"Elf64Big", [](FileVersion v) { return V::MakeElf(v, V::ElfClass::Elf64, V::Endian::Big); }},
-        {"Elf32Little", [](FileVersion v) { return V::MakeElf(v, V::ElfClass::Elf32, V::Endian::Little); }},
-        {"Elf32Big", [](FileVersion v) { return V::MakeElf(v, V::ElfClass::Elf32, V::Endian::Big); }},
-    };
-}
-
-class FileVersionImageTest : public ::testing::TestWithParam<ImageKind> {
-protected:
-    std::filesystem::path TempFile(const std::string& name) const {
-        const auto folder = std::filesystem::path(TEST_BINARY_DIR) / "file-version-test";
-        std::filesystem::create_directories(folder);
-        return folder / (GetParam().name + "-" + name);
-    }
-};
-
-TEST_P(FileVersionImageTest, ReadsTheStampedVersionFromMemoryAndFromAFile) {
+TEST_P(FileVersionImageTest, ReadsTheStampedVersion) {
     for (const auto version : {kVersion, FileVersion{65535, 0, 65535, 1}, FileVersion{0, 0, 0, 1}}) {
-        const auto image = GetParam().make(version);
-        EXPECT_EQ(ParseFileVersion(image.bytes), version);
-        const auto file = TempFile("version.bin");
-        image.WriteTo(file);
-        EXPECT_EQ(ReadFileVersion(file), version);
+        EXPECT_EQ(ParseFileVersion(GetParam().make(version).bytes), version);
     }
 }
 
@@ -62,7 +30,7 @@ TEST_P(FileVersionImageTest, AnyCutOfTheFileLosesTheVersionWithoutReadingPastThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FileVersionImageTest, ::testing::ValuesIn(ImageKinds()),
+INSTANTIATE_TEST_SUITE_P(Kinds, FileVersionImageTest, ::testing::ValuesIn(VersionImage::Kinds()),
                          [](const auto& info) { return info.param.name; });
 
 struct Corruption {
@@ -209,10 +177,6 @@ TEST(ReadFileVersionTest, FilesWithoutAVersionGiveNone) {
                              std::filesystem::path()}) {
         EXPECT_TRUE(ReadFileVersion(file).IsNone()) << file;
     }
-}
-
-TEST(ReadFileVersionTest, ReadsTheStampOfARealLinkedProgram) {
-    EXPECT_EQ(ReadFileVersion("/proc/self/exe"), (FileVersion{9, 8, 7, 65535}));
 }
 
 } // namespace

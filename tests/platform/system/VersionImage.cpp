@@ -193,6 +193,18 @@ VersionImage VersionImage::MakeElf(FileVersion version, ElfClass elfClass, Endia
     return image;
 }
 
+std::vector<VersionImage::Kind> VersionImage::Kinds() {
+    using V = VersionImage;
+    return {
+        {"Pe32Plus", [](FileVersion v) { return V::MakePe(v, V::Pe::Pe32Plus); }},
+        {"Pe32", [](FileVersion v) { return V::MakePe(v, V::Pe::Pe32); }},
+        {"Elf64Little", [](FileVersion v) { return V::MakeElf(v, V::ElfClass::Elf64, V::Endian::Little); }},
+        {"Elf64Big", [](FileVersion v) { return V::MakeElf(v, V::ElfClass::Elf64, V::Endian::Big); }},
+        {"Elf32Little", [](FileVersion v) { return V::MakeElf(v, V::ElfClass::Elf32, V::Endian::Little); }},
+        {"Elf32Big", [](FileVersion v) { return V::MakeElf(v, V::ElfClass::Elf32, V::Endian::Big); }},
+    };
+}
+
 void VersionImage::WriteTo(const std::filesystem::path& file) const {
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace platform::system {
@@ -22,6 +24,13 @@ struct VersionImage {
     static VersionImage MakePe(FileVersion version, Pe kind = Pe::Pe32Plus);
     static VersionImage MakeElf(FileVersion version, ElfClass elfClass = ElfClass::Elf64,
                                 Endian endian = Endian::Little);
+
+    // Every kind of image above, by name.
+    struct Kind {
+        std::string name;
+        std::function<VersionImage(FileVersion)> make;
+    };
+    static std::vector<Kind> Kinds();
 
     void WriteTo(const std::filesystem::path& file) const;
     void Put32(size_t offset, uint32_t value);

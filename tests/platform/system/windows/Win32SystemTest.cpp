@@ -53,7 +53,7 @@ TEST(Win32FileVersionTest, SystemAndPeReaderAgreeOnTheBuiltFiles) {
 TEST(Win32FileVersionTest, FilesWithoutAResourceHaveNone) {
     EXPECT_TRUE(ReadFileVersion(kBinaryFolder / "no such file.dll").IsNone());
     EXPECT_TRUE(ReadFileVersion(kBinaryFolder).IsNone());
-    EXPECT_TRUE(ReadFileVersion(kBinaryFolder / "platform_system_win32_tests.exe").IsNone());
+    EXPECT_TRUE(ReadFileVersion(kBinaryFolder / "platform_system_tests.exe").IsNone());
 }
 
 class Win32RegistryTest : public testing::Test {
