@@ -108,15 +108,17 @@ bool IsKnownCodePage(int codePage) {
     return codePage == kUtf8CodePage || CodePageConverter::IsAvailable(codePage);
 }
 
+bool DecodesUnchanged(std::string_view bytes, int codePage) {
+    return codePage == kUtf8CodePage ||
+           (KeepsAscii(codePage) && IsAscii(bytes) && CodePageConverter::IsAvailable(codePage));
+}
+
 std::string DecodeCodePage(std::string_view bytes, int codePage) {
-    if (codePage == kUtf8CodePage) {
+    if (DecodesUnchanged(bytes, codePage)) {
         return std::string(bytes);
     }
     if (!CodePageConverter::IsAvailable(codePage)) {
         throw Error::Standard(ErrorNumber::kInvalidProcedureCall);
-    }
-    if (KeepsAscii(codePage) && IsAscii(bytes)) {
-        return std::string(bytes);
     }
     return CodePageConverter::ToUtf8(bytes, codePage);
 }

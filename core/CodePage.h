@@ -13,6 +13,8 @@ inline constexpr int kDefaultSystemCodePage = 1252;
 // represent, and bytes that are not valid in the source, become "?". An unknown code page raises Error 5.
 std::string DecodeCodePage(std::string_view bytes, int codePage);
 std::string EncodeCodePage(std::string_view utf8, int codePage);
+// Whether DecodeCodePage gives the bytes as they stand: in UTF-8, or ASCII in a code page that keeps it.
+bool DecodesUnchanged(std::string_view bytes, int codePage);
 // Whether DecodeCodePage and EncodeCodePage can use the code page.
 bool IsKnownCodePage(int codePage);
 

@@ -12,6 +12,7 @@
 #include "host/course_tree/MemberArguments.h"
 
 #include <array>
+#include <span>
 
 namespace host {
 
@@ -22,7 +23,8 @@ constexpr std::string_view kPlaceholderTitle = "Empty Lesson";
 // placeholder lesson sorts into its unit right before it.
 constexpr int32_t kLessonIndexMask = 0x00FF00FF;
 
-std::vector<core::Variant> EntriesOf(const core::Variant& config) {
+// An array's own elements, or those fetched from a list object into fetched.
+std::span<const core::Variant> EntriesOf(const core::Variant& config, std::vector<core::Variant>& fetched) {
     if (config.IsEmpty()) {
         return {};
     }
@@ -34,12 +36,16 @@ std::vector<core::Variant> EntriesOf(const core::Variant& config) {
         throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
     }
     const int32_t count = Integer32Argument(list->GetMember("Count"));
-    std::vector<core::Variant> entries;
     for (int32_t i = 1; i <= count; ++i) {
         const std::array<core::Variant, 1> index{core::Variant::Integer32(i)};
-        entries.push_back(list->CallMember("Item", index));
+        fetched.push_back(list->CallMember("Item", index));
     }
-    return entries;
+    return fetched;
+}
+
+// The entry's text where the course list holds it; Empty reads as no text.
+std::string_view EntryText(const core::Variant& value) {
+    return value.IsEmpty() ? std::string_view() : std::string_view(value.AsText());
 }
 
 } // namespace
@@ -48,7 +54,8 @@ CourseListBuilder::CourseListBuilder(MenuList& list, MessageSink message)
     : m_list(list), m_message(std::move(message)) {}
 
 bool CourseListBuilder::BuildMenuList(const core::Variant& config) {
-    const std::vector<core::Variant> entries = EntriesOf(config);
+    std::vector<core::Variant> fetched;
+    const std::span<const core::Variant> entries = EntriesOf(config, fetched);
     m_list.Reserve(m_list.Count() + entries.size());
     for (const core::Variant& entry : entries) {
         if (!TakeEntry(entry)) {
@@ -65,7 +72,7 @@ bool CourseListBuilder::TakeEntry(const core::Variant& value) {
         m_message(std::string(entry.Key()) + std::string(entry.Remainder()));
         m_message(error.Description());
     };
-    if (!core::Guard([&] { entry.Split(TextArgument(value)); }, showFailure)) {
+    if (!core::Guard([&] { entry.SplitInPlace(EntryText(value)); }, showFailure)) {
         return false;
     }
     if (entry.Key().empty()) {

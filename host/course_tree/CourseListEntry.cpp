@@ -46,7 +46,10 @@ Field NextField(std::string_view text) {
 
 void CourseListEntry::Split(std::string text) {
     m_text = std::move(text);
-    const std::string_view entry = m_text;
+    SplitInPlace(m_text);
+}
+
+void CourseListEntry::SplitInPlace(std::string_view entry) {
     const size_t equals = entry.find('=');
     if (equals == std::string_view::npos) {
         throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);

@@ -7,8 +7,9 @@
 namespace host {
 
 // One entry of the course list, "key = Title | IndexKey | ToolNumber | ClassName", split field by field. The
-// entry keeps its text and the fields are views into it. When a field fails, Split raises core::Error and
-// Key() and Remainder() tell how far it got.
+// fields are views into the text: Split keeps it in the entry, SplitInPlace leaves it where the caller holds
+// it, for as long as the entry is read. When a field fails, both raise core::Error and Key() and Remainder()
+// tell how far they got.
 class CourseListEntry {
 public:
     CourseListEntry() = default;
@@ -16,6 +17,7 @@ public:
     CourseListEntry& operator=(const CourseListEntry&) = delete;
 
     void Split(std::string text);
+    void SplitInPlace(std::string_view text);
 
     std::string_view Key() const { return m_key; }
     // The part of the entry not yet split off; empty until the key is.

@@ -1,5 +1,6 @@
 #include "host/course_tree/ProgressData.h"
 
+#include "core/CodePage.h"
 #include "core/Guard.h"
 #include "core/SecondsSpent.h"
 #include "host/course_tree/CToolItem.h"
@@ -77,10 +78,11 @@ bool ProgressData::MergeProgressData(const std::string& filename, MenuList& Menu
         !core::Guard([&] { ReadLastVisited(*file, header.LastRecord); }, PassOver)) {
         return false;
     }
+    const int codePage = core::SystemCodePage();
     for (int32_t r = 2; r <= file->RecordCount(); ++r) {
         const ProgressRecord record = file->ReadRecord(r);
         const Scores scores = record.HasScores == ProgressRecord::kYes ? Scores::Take : Scores::Ignore;
-        TakeRecord(record, Menu, scores, PassOver);
+        TakeRecord(record.Key(codePage), record, Menu, scores, PassOver);
     }
     return true;
 }
@@ -105,7 +107,8 @@ bool ProgressData::UpdateProgressData(const std::string& filename, MenuList& Men
             }
             const bool changed =
                 record.HasScores == ProgressRecord::kYes && record.ScoresChanged == ProgressRecord::kYes;
-            if (TakeRecord(record, Menu, changed ? Scores::Take : Scores::Ignore, m_updateFailure)) {
+            if (TakeRecord(record.Key(), record, Menu, changed ? Scores::Take : Scores::Ignore,
+                           m_updateFailure)) {
                 record.ScoresChanged = ' ';
                 core::Guard([&] { file->WriteRecord(r, record); }, m_updateFailure);
             }
@@ -115,9 +118,8 @@ bool ProgressData::UpdateProgressData(const std::string& filename, MenuList& Men
     return true;
 }
 
-bool ProgressData::TakeRecord(const ProgressRecord& record, MenuList& Menu, Scores scores,
-                              const FailureSink& onFailure) {
-    const std::string key = record.Key();
+bool ProgressData::TakeRecord(const std::string& key, const ProgressRecord& record, MenuList& Menu,
+                              Scores scores, const FailureSink& onFailure) {
     const MenuList::ItemPtr item = Menu.Find(key);
     if (!item) {
         onFailure(core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall));

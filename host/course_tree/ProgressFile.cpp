@@ -40,11 +40,11 @@ ProgressFile::ProgressFile(std::filesystem::path path, Mode mode) : m_path(std::
     if (mode == Mode::ReadWrite) {
         CreateIfMissing(m_path);
     }
-    const std::optional<std::string> content = platform::system::ReadFileContent(m_path);
+    std::optional<std::string> content = platform::system::ReadFileContent(m_path);
     if (!content) {
         throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
     }
-    m_bytes.assign(content->begin(), content->end());
+    m_bytes = std::move(*content);
 }
 
 int32_t ProgressFile::RecordCount() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -40,7 +41,7 @@ private:
 
     std::filesystem::path m_path;
     Mode m_mode;
-    std::vector<char> m_bytes;
+    std::string m_bytes;
 };
 
 } // namespace host

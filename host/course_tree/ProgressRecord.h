@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -24,6 +25,11 @@ struct ProgressRecord {
     std::string StoredKey() const;
     // The key without its trailing blanks.
     std::string Key() const;
+    // As Key, decoded from that code page.
+    std::string Key(int codePage) const;
+
+private:
+    std::string_view StoredBytes() const;
 };
 
 } // namespace host
