@@ -1,13 +1,17 @@
 #include "core/Error.h"
 #include "host/course/ComponentFactory.h"
 #include "host/course/ICourseMgrListen.h"
+#include "host/course/IInfoRequestor.h"
 #include "host/course/IResourceMgr.h"
 #include "host/course/IToolMgr.h"
 #include "host/course/automation/AutomationComponent.h"
 #include "host/course/automation/ComponentDispatch.h"
+#include "host/course/automation/DispatchInfoRequestor.h"
 #include "host/course/automation/DispatchToolMgr.h"
+#include "platform/system/RegistryStore.h"
 #include "platform/system/automation/AutomationApartment.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -218,6 +222,61 @@ TEST_F(ThirdPartyComponentTest, ItsExceptionsAndMissingMembersBecomeErrors) {
 TEST_F(ThirdPartyComponentTest, UnregisteringRemovesIt) {
     Export("DllUnregisterServer")();
     EXPECT_EQ(RaisedNumber([&] { CreateAutomationComponent("ThirdParty.CToolMgr", typeid(IToolMgr)); }), 429);
+}
+
+// Our own course-information library, registered as an installer registers it and made as the Windows program
+// makes it.
+class OurComponentLibraryTest : public AutomationComponentsTest {
+protected:
+    void SetUp() override {
+        m_library = LoadLibraryW(LibraryPath().c_str());
+        ASSERT_NE(m_library, nullptr);
+        ASSERT_EQ(Export<HRESULT(WINAPI*)()>("DllRegisterServer")(), S_OK);
+    }
+    void TearDown() override {
+        if (m_library == nullptr)
+            return;
+        Export<HRESULT(WINAPI*)()>("DllUnregisterServer")();
+        FreeLibrary(m_library);
+    }
+
+    static std::filesystem::path LibraryPath() {
+        return std::filesystem::path(TEST_BINARY_DIR) / "InfoRequest.dll";
+    }
+    template <class Function> Function Export(const char* name) const {
+        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(m_library, name)));
+    }
+
+    HMODULE m_library = nullptr;
+};
+
+TEST_F(OurComponentLibraryTest, TheFactoryMakesItThroughTheSystemAndCallsItByName) {
+    ComponentFactory factory(platform::system::RegistryStore::Default(), ComponentContext{});
+
+    const std::unique_ptr<IInfoRequestor> info = factory.CreateAs<IInfoRequestor>(IInfoRequestor::kProgId);
+
+    EXPECT_NE(dynamic_cast<DispatchInfoRequestor*>(info.get()), nullptr);
+    // The course beside the library, as the build lays it out.
+    EXPECT_EQ(std::filesystem::path(info->GetPath("MENU", "")),
+              LibraryPath().parent_path() / "course" / "menu" / "");
+}
+
+TEST_F(OurComponentLibraryTest, ServesOnlyItsOwnClassAndStaysLoadedWhileItsObjectsLive) {
+    using GetClassObject = HRESULT(WINAPI*)(REFCLSID, REFIID, void**);
+    CLSID toolMgr{};
+    ASSERT_EQ(CLSIDFromString(L"" TOOLMGR_CLSID, &toolMgr), S_OK);
+    void* object = nullptr;
+    EXPECT_EQ(Export<GetClassObject>("DllGetClassObject")(toolMgr, IID_IClassFactory, &object),
+              CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(object, nullptr);
+
+    const auto canUnloadNow = Export<HRESULT(WINAPI*)()>("DllCanUnloadNow");
+    {
+        const std::unique_ptr<Component> made =
+            CreateAutomationComponent(IInfoRequestor::kProgId, typeid(IInfoRequestor));
+        EXPECT_EQ(canUnloadNow(), S_FALSE);
+    }
+    EXPECT_EQ(canUnloadNow(), S_OK);
 }
 
 } // namespace
