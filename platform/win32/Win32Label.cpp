@@ -1,13 +1,12 @@
 // Checklist:
 // - SetCaption / Caption (CR LF breaks lines), SetFont / GetFont (name, size, bold, charset honoured)
 // - SetForeColor / ForeColor, SetAutoSize (size follows caption and font), SetWordWrap, SetTransparent
-//   (the surface's picture shows through, the transparent back style)
+//   (what lies under it shows through: the surface's picture and the see-through controls below it)
 // - drawn with GDI; the Control placement of Win32Control
 
 #include "platform/win32/Win32Label.h"
 
 #include "platform/win32/Utf16.h"
-#include "platform/win32/Win32Surface.h"
 
 namespace platform::win32 {
 
@@ -78,25 +77,27 @@ void Win32Label::FitToText() {
 }
 
 void Win32Label::Redraw() {
-    if (Hwnd())
-        InvalidateRect(Hwnd(), nullptr, TRUE);
+    SeeThrough::Redraw(Hwnd());
 }
 
-void Win32Label::Paint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Hwnd(), &paint);
+void Win32Label::DrawContent(HDC dc) const {
     RECT client;
     GetClientRect(Hwnd(), &client);
-    const Win32Surface* surface = m_transparent ? Win32Surface::SurfaceOf(Hwnd()) : nullptr;
-    if (surface)
-        surface->PaintBackground(dc, POINT{Left(), Top()});
-    else
+    if (!m_transparent)
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, static_cast<COLORREF>(m_foreColor));
     const HGDIOBJ old = SelectObject(dc, m_gdiFont->Get());
     DrawTextW(dc, m_text.c_str(), static_cast<int>(m_text.size()), &client, DrawFlags());
     SelectObject(dc, old);
+}
+
+void Win32Label::Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Hwnd(), &paint);
+    if (m_transparent)
+        SeeThrough::DrawBeneath(dc, Hwnd());
+    DrawContent(dc);
     EndPaint(Hwnd(), &paint);
 }
 

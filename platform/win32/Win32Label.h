@@ -3,18 +3,19 @@
 // Checklist:
 // - SetCaption / Caption (CR LF breaks lines), SetFont / GetFont (name, size, bold, charset honoured)
 // - SetForeColor / ForeColor, SetAutoSize (size follows caption and font), SetWordWrap, SetTransparent
-//   (the surface's picture shows through, the transparent back style)
+//   (what lies under it shows through: the surface's picture and the see-through controls below it)
 // - drawn with GDI; the Control placement of Win32Control
 
 #include "platform/Label.h"
 #include "platform/win32/GdiFont.h"
+#include "platform/win32/SeeThrough.h"
 #include "platform/win32/Win32Control.h"
 
 #include <memory>
 
 namespace platform::win32 {
 
-class Win32Label : public Win32Control<Label> {
+class Win32Label : public Win32Control<Label>, public SeeThrough {
 public:
     Win32Label(HWND surface, std::string name);
 
@@ -27,6 +28,8 @@ public:
     void SetAutoSize(bool autoSize) override;
     void SetWordWrap(bool wordWrap) override;
     void SetTransparent(bool transparent) override;
+
+    void DrawContent(HDC dc) const override;
 
 protected:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -6,7 +6,8 @@
 // - LoadDescription (format in platform/qt/ButtonDescription.h): the buttons become the set "Description"
 // - BeginButtonSet, AddButton ("109,picture,left,top"), SetButtonToolTip, ButtonSetDone, EndButtonSet
 // - SetButtonState: 0 on, 3 off and hidden, any other value off and shown disabled; unknown names pass
-// - owner-drawn: the surface under it, the background, the wallpaper part, the shown set's buttons in their
+// - owner-drawn: what lies under it (SeeThrough), the background, the wallpaper part, the shown set's buttons
+// in their
 //   states, a pressed button in its pressed look
 // - tooltips of the common controls, one tool per shown button that is on: font size, text and back colour,
 //   delay; the second colour, DisplayOption, label font and the fixed settings are stored
@@ -19,7 +20,6 @@
 #include "platform/win32/InputCodes.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32PictureLoader.h"
-#include "platform/win32/Win32Surface.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,10 +47,6 @@ RECT Win32PictureButton::Button::Rect() const {
 
 Win32PictureButton::Win32PictureButton(HWND surface, std::string name) : Win32Control(std::move(name)) {
     Create(kButtonsClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, surface, RECT{0, 0, 100, 100});
-    // The other backends draw the buttons with the controls under them showing through; here the labels
-    // and trees of the surface lie over the buttons instead, so that nothing the buttons leave bare hides
-    // them.
-    SetWindowPos(Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_toolTip = CreateWindowExW(
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -291,8 +287,7 @@ void Win32PictureButton::UpdateTools() {
 }
 
 void Win32PictureButton::Redraw() {
-    if (Hwnd())
-        InvalidateRect(Hwnd(), nullptr, FALSE);
+    SeeThrough::Redraw(Hwnd());
 }
 
 void Win32PictureButton::PaintButton(HDC dc, const Button& button) const {
@@ -311,6 +306,17 @@ void Win32PictureButton::PaintButton(HDC dc, const Button& button) const {
     button.picture->DrawDisabled(dc, target.x, target.y, source);
 }
 
+void Win32PictureButton::DrawContent(HDC dc) const {
+    if (m_background)
+        m_background->Draw(dc, 0, 0);
+    if (m_wallpaper)
+        m_wallpaper->DrawPart(dc, 0, 0, WallpaperSource());
+    for (const Button& button : ShownButtons()) {
+        if (button.state != kOffHidden && button.picture)
+            PaintButton(dc, button);
+    }
+}
+
 // Drawn off the screen and copied in one go, so that nothing flickers while the pointer moves.
 void Win32PictureButton::Paint() {
     PAINTSTRUCT paint;
@@ -321,18 +327,8 @@ void Win32PictureButton::Paint() {
     HBITMAP bitmap =
         CreateCompatibleBitmap(dc, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1));
     const HGDIOBJ old = SelectObject(buffer, bitmap);
-    if (const Win32Surface* surface = Win32Surface::SurfaceOf(Hwnd()))
-        surface->PaintBackground(buffer, POINT{Left(), Top()});
-    else
-        FillRect(buffer, &client, GetSysColorBrush(COLOR_BTNFACE));
-    if (m_background)
-        m_background->Draw(buffer, 0, 0);
-    if (m_wallpaper)
-        m_wallpaper->DrawPart(buffer, 0, 0, WallpaperSource());
-    for (const Button& button : ShownButtons()) {
-        if (button.state != kOffHidden && button.picture)
-            PaintButton(buffer, button);
-    }
+    DrawBeneath(buffer, Hwnd());
+    DrawContent(buffer);
     BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
     SelectObject(buffer, old);
     DeleteObject(bitmap);

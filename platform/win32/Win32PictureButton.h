@@ -8,7 +8,8 @@
 // - LoadDescription (format in platform/qt/ButtonDescription.h): the buttons become the set "Description"
 // - BeginButtonSet, AddButton ("109,picture,left,top"), SetButtonToolTip, ButtonSetDone, EndButtonSet
 // - SetButtonState: 0 on, 3 off and hidden, any other value off and shown disabled; unknown names pass
-// - owner-drawn: the surface under it, the background, the wallpaper part, the shown set's buttons in their
+// - owner-drawn: what lies under it (SeeThrough), the background, the wallpaper part, the shown set's buttons
+// in their
 //   states, a pressed button in its pressed look
 // - tooltips of the common controls, one tool per shown button that is on: font size, text and back colour,
 //   delay; the second colour, DisplayOption, label font and the fixed settings are stored
@@ -18,6 +19,7 @@
 #include "platform/PictureButton.h"
 #include "platform/qt/ButtonDescription.h"
 #include "platform/win32/GdiFont.h"
+#include "platform/win32/SeeThrough.h"
 #include "platform/win32/Win32Control.h"
 #include "platform/win32/Win32Picture.h"
 
@@ -29,7 +31,7 @@
 
 namespace platform::win32 {
 
-class Win32PictureButton : public Win32Control<PictureButton> {
+class Win32PictureButton : public Win32Control<PictureButton>, public SeeThrough {
 public:
     static constexpr const char* kDescriptionSet = "Description";
     static constexpr int kOn = 0;
@@ -82,6 +84,7 @@ public:
     // The rectangle of the wallpaper that the control shows, in the wallpaper's pixels.
     RECT WallpaperSource() const;
     int ToolTipDelay() const { return m_toolTipDelay; }
+    void DrawContent(HDC dc) const override;
     HWND ToolTipWindow() const { return m_toolTip; }
 
 protected:

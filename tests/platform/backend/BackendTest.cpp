@@ -369,6 +369,106 @@ TEST_F(BackendWindowTest, ButtonReportsItsClickUntilItIsTurnedOff) {
     buttons->SetListener(nullptr);
 }
 
+// --- controls over one another ---------------------------------------------------------------------------
+
+// A control on the surface, from the bottom up: a see-through label without text, or a picture button of
+// one button in that colour at a place of its own area; the rest of the button's area is bare.
+struct Layer {
+    enum class Kind { Label, Button } kind;
+    int left, top, width, height;
+    Colour colour = kNoColour;
+    Point button{};
+};
+
+struct LayersCase {
+    const char* what;
+    std::vector<Layer> layers;
+    Point point;
+    Colour shown;
+};
+
+void PrintTo(const LayersCase& layers, std::ostream* out) {
+    *out << layers.what;
+}
+
+constexpr Colour kSurfaceColour = RGB(16, 28, 66);
+constexpr Colour kRed = RGB(200, 30, 30);
+constexpr Colour kGreen = RGB(30, 160, 60);
+
+class BackendLayersTest : public BackendWindowTest, public testing::WithParamInterface<LayersCase> {
+protected:
+    std::unique_ptr<Control> Make(const Layer& layer, size_t index) {
+        if (layer.kind == Layer::Kind::Label) {
+            auto label = Ui().CreateLabel(*surface, "lblLayer" + std::to_string(index));
+            label->SetTransparent(true);
+            label->SetAutoSize(false);
+            Place(*label, layer);
+            return label;
+        }
+        const std::string picture = "layer" + std::to_string(index) + ".bmp";
+        PictureFiles::Bmp(File(picture), 40, 30, layer.colour);
+        auto buttons = Ui().CreatePictureButton(*surface, "roseLayer" + std::to_string(index));
+        Place(*buttons, layer);
+        buttons->SetPictureFolder(backend_test::Folder().string());
+        buttons->BeginButtonSet("Buttons");
+        std::string definition =
+            "109," + picture + "," + std::to_string(layer.button.x) + "," + std::to_string(layer.button.y);
+        buttons->AddButton("Button", definition);
+        buttons->ButtonSetDone();
+        buttons->EndButtonSet("Buttons");
+        return buttons;
+    }
+
+    static void Place(Control& control, const Layer& layer) {
+        control.SetLeft(layer.left);
+        control.SetTop(layer.top);
+        control.SetWidth(layer.width);
+        control.SetHeight(layer.height);
+    }
+};
+
+TEST_P(BackendLayersTest, WhatLiesUnderSeeThroughPartsShows) {
+    surface->SetPicture(Ui().LoadPicture(PictureFiles::Bmp(File("layers.bmp"), 640, 480, kSurfaceColour)));
+    std::vector<std::unique_ptr<Control>> controls;
+    for (const Layer& layer : GetParam().layers)
+        controls.push_back(Make(layer, controls.size()));
+    backend_test::RunEventsFor(50);
+
+    EXPECT_EQ(backend_test::ShownColour(surface->Handle(), GetParam().point), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Order, BackendLayersTest,
+    testing::Values(LayersCase{"the surface through a label",
+                               {{Layer::Kind::Label, 10, 10, 300, 200}},
+                               {50, 50},
+                               kSurfaceColour},
+                    LayersCase{"a button over a label",
+                               {{Layer::Kind::Label, 10, 10, 300, 200},
+                                {Layer::Kind::Button, 20, 20, 200, 100, kRed, {5, 5}}},
+                               {30, 30},
+                               kRed},
+                    LayersCase{"a button under a label",
+                               {{Layer::Kind::Button, 20, 20, 200, 100, kRed, {5, 5}},
+                                {Layer::Kind::Label, 10, 10, 300, 200}},
+                               {30, 30},
+                               kRed},
+                    LayersCase{"a button under the bare part of another",
+                               {{Layer::Kind::Button, 20, 20, 200, 100, kGreen, {0, 0}},
+                                {Layer::Kind::Button, 20, 20, 200, 100, kRed, {100, 50}}},
+                               {25, 25},
+                               kGreen},
+                    LayersCase{"a button over the bare part of another",
+                               {{Layer::Kind::Button, 20, 20, 200, 100, kGreen, {100, 50}},
+                                {Layer::Kind::Button, 20, 20, 200, 100, kRed, {100, 50}}},
+                               {125, 75},
+                               kRed}),
+    [](const testing::TestParamInfo<LayersCase>& info) {
+        std::string name = info.param.what;
+        std::erase(name, ' ');
+        return name;
+    });
+
 // --- timers -----------------------------------------------------------------------------------------------
 
 class CountingTimerEvents : public TimerEvents {

@@ -21,6 +21,9 @@ void TypeText(platform::WindowHandle control, std::string_view utf8);
 // Lets the user-interface events run for that long.
 void RunEventsFor(int milliseconds);
 platform::Point HotSpot(const platform::Picture& picture);
+// The colour a window shows at a point, its child controls drawn as the desktop draws them; the window's
+// paint work is done first.
+platform::Colour ShownColour(platform::WindowHandle window, platform::Point point);
 // A folder of this test program's own for the files it writes.
 std::filesystem::path Folder();
 

@@ -78,6 +78,16 @@ platform::Point HotSpot(const platform::Picture& picture) {
     return {hotSpot.x(), hotSpot.y()};
 }
 
+platform::Colour ShownColour(platform::WindowHandle window, platform::Point point) {
+    QWidget* widget = platform::qt::WidgetHandle::Find(window);
+    if (!widget) {
+        ADD_FAILURE() << "no widget for the handle";
+        return platform::kNoColour;
+    }
+    const QColor colour = widget->grab().toImage().pixelColor(point.x, point.y);
+    return platform::RGB(colour.red(), colour.green(), colour.blue());
+}
+
 std::filesystem::path Folder() {
     static const std::filesystem::path folder = [] {
         std::filesystem::path path = std::filesystem::temp_directory_path() / "platform_backend_qt_tests";

@@ -7,6 +7,7 @@
 #include "platform/win32/Win32Platform.h"
 
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace backend_test {
@@ -56,6 +57,20 @@ void RunEventsFor(int milliseconds) {
 platform::Point HotSpot(const platform::Picture& picture) {
     const POINT hotSpot = dynamic_cast<const platform::win32::Win32Picture&>(picture).HotSpot();
     return {hotSpot.x, hotSpot.y};
+}
+
+// Read from the window's own pixels, children not clipped away: they paint into the same window surface.
+platform::Colour ShownColour(platform::WindowHandle window, platform::Point point) {
+    RedrawWindow(WindowOf(window), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RunEventsFor(30);
+    HDC dc = GetDCEx(WindowOf(window), nullptr, DCX_CACHE);
+    const COLORREF colour = GetPixel(dc, point.x, point.y);
+    ReleaseDC(WindowOf(window), dc);
+    if (colour == CLR_INVALID) {
+        ADD_FAILURE() << "no pixel at " << point.x << "," << point.y;
+        return platform::kNoColour;
+    }
+    return (platform::RGB)(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
 std::filesystem::path Folder() {
