@@ -2,7 +2,8 @@
 
 // Checklist:
 // - the pointer every window of the backend shows: the class's own (null), or one set for the whole program
-// - Apply: shows a new pointer at once, not only at the next pointer move
+// - Apply: shows a new pointer at once, not only at the next pointer move, and moves nothing: a program that
+//   sets the pointer on each move must not be sent another move by it
 
 #include "platform/win32/WindowsApi.h"
 

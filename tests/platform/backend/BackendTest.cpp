@@ -5,6 +5,7 @@
 #include "PictureFiles.h"
 #include "core/Error.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -154,6 +155,31 @@ TEST_F(BackendWindowTest, TypedTextReachesTheSurfaceAccentsAndSignsIncluded) {
     backend_test::TypeText(surface->Handle(), "a\u00F1 \u00BF?");
 
     EXPECT_EQ(typing.typed, "a\u00F1 \u00BF?");
+    surface->SetListener(nullptr);
+}
+
+// The menu sets the default pointer on every move over its bare surface.
+class PointerResettingEvents : public SurfaceEvents {
+public:
+    void OnClick() override {}
+    void OnMouseMove(int, int, float, float) override {
+        ++moves;
+        Ui().SetPointer(PointerKind::Default);
+    }
+    void OnKeyDown(int&, int) override {}
+    void OnKeyPress(std::string&) override {}
+    int moves = 0;
+};
+
+TEST_F(BackendWindowTest, SettingThePointerOnAMoveBringsNoFurtherMoves) {
+    PointerResettingEvents events;
+    surface->SetListener(&events);
+
+    backend_test::MovePointer(surface->Handle(), {200, 150});
+    backend_test::RunEventsFor(300);
+
+    EXPECT_GE(events.moves, 1);
+    EXPECT_LE(events.moves, 3);
     surface->SetListener(nullptr);
 }
 
@@ -397,6 +423,15 @@ constexpr Colour kGreen = RGB(30, 160, 60);
 
 class BackendLayersTest : public BackendWindowTest, public testing::WithParamInterface<LayersCase> {
 protected:
+    // The Qt cases run as programs of their own at the same time: each writes its pictures in its own folder.
+    static std::filesystem::path CaseFile(const std::string& name) {
+        std::string folder = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(folder, '/', '-');
+        const std::filesystem::path path = backend_test::Folder() / folder;
+        std::filesystem::create_directories(path);
+        return path / name;
+    }
+
     std::unique_ptr<Control> Make(const Layer& layer, size_t index) {
         if (layer.kind == Layer::Kind::Label) {
             auto label = Ui().CreateLabel(*surface, "lblLayer" + std::to_string(index));
@@ -406,10 +441,10 @@ protected:
             return label;
         }
         const std::string picture = "layer" + std::to_string(index) + ".bmp";
-        PictureFiles::Bmp(File(picture), 40, 30, layer.colour);
+        const std::filesystem::path file = PictureFiles::Bmp(CaseFile(picture), 40, 30, layer.colour);
         auto buttons = Ui().CreatePictureButton(*surface, "roseLayer" + std::to_string(index));
         Place(*buttons, layer);
-        buttons->SetPictureFolder(backend_test::Folder().string());
+        buttons->SetPictureFolder(file.parent_path().string());
         buttons->BeginButtonSet("Buttons");
         std::string definition =
             "109," + picture + "," + std::to_string(layer.button.x) + "," + std::to_string(layer.button.y);
@@ -428,7 +463,8 @@ protected:
 };
 
 TEST_P(BackendLayersTest, WhatLiesUnderSeeThroughPartsShows) {
-    surface->SetPicture(Ui().LoadPicture(PictureFiles::Bmp(File("layers.bmp"), 640, 480, kSurfaceColour)));
+    surface->SetPicture(
+        Ui().LoadPicture(PictureFiles::Bmp(CaseFile("surface.bmp"), 640, 480, kSurfaceColour)));
     std::vector<std::unique_ptr<Control>> controls;
     for (const Layer& layer : GetParam().layers)
         controls.push_back(Make(layer, controls.size()));

@@ -13,6 +13,8 @@ namespace backend_test {
 platform::Platform& Ui();
 // Presses and releases the left button at a point of a control, in the pixels its events report.
 void Click(platform::WindowHandle control, platform::Point point);
+// The pointer moved over a point of a control, as the desktop delivers a move.
+void MovePointer(platform::WindowHandle control, platform::Point point);
 // A key pressed and released on the control that has the keyboard.
 void PressKey(platform::WindowHandle control, int virtualKey);
 // The characters of a UTF-8 text typed on the control that has the keyboard, or on this one, as the desktop

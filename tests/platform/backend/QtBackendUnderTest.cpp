@@ -52,6 +52,13 @@ void Click(platform::WindowHandle control, platform::Point point) {
     RunEventsFor(30);
 }
 
+void MovePointer(platform::WindowHandle control, platform::Point point) {
+    QWidget* target = InputTarget(control);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseMove(target, QPoint(point.x, point.y));
+    RunEventsFor(30);
+}
+
 void PressKey(platform::WindowHandle control, int virtualKey) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : InputTarget(control);
     ASSERT_NE(target, nullptr);

@@ -33,6 +33,13 @@ void Click(platform::WindowHandle control, platform::Point point) {
     RunEventsFor(30);
 }
 
+void MovePointer(platform::WindowHandle control, platform::Point point) {
+    POINT screen{point.x, point.y};
+    ClientToScreen(WindowOf(control), &screen);
+    SetCursorPos(screen.x, screen.y);
+    RunEventsFor(30);
+}
+
 void PressKey(platform::WindowHandle control, int virtualKey) {
     HWND target = GetFocus() ? GetFocus() : WindowOf(control);
     PostMessageW(target, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
