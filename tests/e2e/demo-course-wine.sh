@@ -2,9 +2,10 @@
 # Runs coursehost.exe on the demo course under Wine, on a virtual display with a window manager, on a fresh
 # prefix and registry, and drives it as a learner does: the system check registers the components, the
 # opening plays, the learner picks a student, a unit and a lesson, goes to the lesson's second tool and back to
-# the menu, and leaves with the exit button while the closing movie plays. Screens are told apart by the
-# colours of the demo's own pictures; the menu and the lesson are kept as <work>/wine-menu.png and
-# <work>/wine-lesson.png.
+# the menu, which marks the two tools worked in with the tree's colour; the catalogue of products opens from
+# the menu and returns to it, and the learner leaves with the exit button while the closing movie plays.
+# Screens are told apart by the colours of the demo's own pictures; the menu, the lesson and the catalogue are
+# kept as <work>/wine-menu.png, <work>/wine-lesson.png and <work>/wine-catalogue.png.
 #
 #     demo-course-wine.sh <coursehost.exe> <work folder>
 #
@@ -73,6 +74,8 @@ window_shown() { xdotool search --name '^Zarvent$' >/dev/null 2>&1; }
 student_choice_shown() { has_colour 600 300 14 61 74; }
 menu_shown() { has_colour 100 420 250 244 226 && has_colour 10 300 16 28 66; }
 lesson_shown() { has_colour 10 50 21 78 52; }
+# The first page's background inside its frame, and the return button.
+catalogue_shown() { has_colour 100 195 18 74 87 && has_colour 290 440 169 49 41; }
 # The middle of a presentation's video area, black until the movie's frames are painted there.
 movie_shown() { ! has_colour 320 200 0 0 0; }
 
@@ -135,6 +138,22 @@ case "$first_record" in
 2.1.1.1.1*) ;;
 *) fail "the first progress record is $first_record" ;;
 esac
+
+step "the menu marks the tools worked in"
+# The lines of the lesson tree under the chosen lesson's title, in the tree's colours for tools entered (E)
+# and tools not yet entered (T): Listen and Read, then Quiz and Speak.
+tools=$(screen_lines $((area_x + 294)) $((area_y + 150)) 42 100 E=170,40,30 T=80,80,80)
+case "$tools" in
+E-E-T-T*) ;;
+*) fail "the lesson tree's tool lines read $tools" ;;
+esac
+
+step "the catalogue, and back to the menu"
+click 575 456
+wait_for 30 "catalogue" catalogue_shown
+import -window root "$work/wine-catalogue.png"
+click 320 447
+wait_for 30 "main menu after the catalogue" menu_shown
 
 step "exit, with the closing movie"
 click 596 40

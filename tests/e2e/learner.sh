@@ -39,6 +39,57 @@ screen_has_colour() {
         [ $((gb > b ? gb - b : b - gb)) -le 16 ]
 }
 
+# The lines of a screen area from the top, as letters: a row of the area takes the letter of the first colour
+# named that it has a point of (each part within 16); rows with letters and fewer than four rows between them
+# make one line, which gives its letters once each in turn; lines are parted by "-". A column of text lines
+# in their colours reads as, say, "E-E-T".
+#     screen_lines <x> <y> <width> <height> <letter>=<r>,<g>,<b>...
+screen_lines() {
+    local x=$1 y=$2 width=$3 height=$4
+    shift 4
+    import -window root -depth 8 -crop "${width}x${height}+$x+$y" txt:- 2>/dev/null |
+        awk -v height="$height" -v colours="$*" '
+            BEGIN {
+                count = split(colours, named, " ")
+                for (i = 1; i <= count; i++) {
+                    split(named[i], parts, "=")
+                    letter[i] = parts[1]
+                    split(parts[2], rgb, ",")
+                    r[i] = rgb[1]; g[i] = rgb[2]; b[i] = rgb[3]
+                }
+            }
+            function near(a, c) { return a - c <= 16 && c - a <= 16 }
+            /^[0-9]+,[0-9]+:/ {
+                split($1, place, /[,:]/)
+                row = place[2]
+                match($0, /\([0-9]+,[0-9]+,[0-9]+/)
+                split(substr($0, RSTART + 1, RLENGTH - 1), got, ",")
+                for (i = 1; i <= count; i++) {
+                    if ((row in found) && found[row] <= i)
+                        break
+                    if (near(got[1], r[i]) && near(got[2], g[i]) && near(got[3], b[i]))
+                        found[row] = i
+                }
+            }
+            END {
+                gap = 0
+                for (row = 0; row < height; row++) {
+                    if (!(row in found)) {
+                        gap++
+                        continue
+                    }
+                    mark = letter[found[row]]
+                    if (lines != "" && gap >= 4)
+                        lines = lines "-" mark
+                    else if (mark != last)
+                        lines = lines mark
+                    last = mark
+                    gap = 0
+                }
+                print lines
+            }'
+}
+
 # Polls a condition every half second until it holds or the seconds run out; the program must stay up.
 wait_for() {
     local seconds=$1 what=$2
