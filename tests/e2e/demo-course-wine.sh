@@ -74,6 +74,8 @@ window_shown() { xdotool search --name '^Zarvent$' >/dev/null 2>&1; }
 student_choice_shown() { has_colour 600 300 14 61 74; }
 menu_shown() { has_colour 100 420 250 244 226 && has_colour 10 300 16 28 66; }
 lesson_shown() { has_colour 10 50 21 78 52; }
+# The sky of the Listen tool's picture, and its Replay button.
+listen_shown() { has_colour 60 170 206 228 246 && has_colour 285 306 49 98 179; }
 # The first page's background inside its frame, and the return button.
 catalogue_shown() { has_colour 100 195 18 74 87 && has_colour 290 440 169 49 41; }
 # The middle of a presentation's video area, black until the movie's frames are painted there.
@@ -119,7 +121,7 @@ click 90 160
 sleep 1.5
 click 330 161
 wait_for 30 "lesson" lesson_shown
-sleep 1
+wait_for 30 "Listen tool with its picture and buttons" listen_shown
 import -window root "$work/wine-lesson.png"
 
 step "the next tool, then back to the menu"
