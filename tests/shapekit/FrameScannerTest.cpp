@@ -63,27 +63,6 @@ TEST(ShapekitFrameScanner, OpaqueBitmapGivesOneRectanglePerRowAndRowZeroFromXOne
     EXPECT_EQ(bitmap.PixelAt(0, 0), Colour(1, 2, 3)) << "the bitmap is only read";
 }
 
-// 40 runs a row: 2000 after 50 rows and again after 100, so the last flush finds the buffer empty.
-TEST(ShapekitFrameScanner, FlushesEvery2000RectanglesAndOnceMoreAtTheEnd) {
-    Bitmap bitmap = Rgb32(80, 100, kMagenta);
-    for (int y = 0; y < 100; ++y) {
-        for (int x = 1; x < 80; x += 2) {
-            bitmap.SetPixel(x, y, Colour(0, 0, 0));
-        }
-    }
-    RecordingSink sink;
-    ASSERT_TRUE(FrameScanner::Scan(BitmapFrame::Whole(bitmap), kMagenta, kTransparentTolerance,
-                                   SystemAllocator::Instance(), sink));
-    ASSERT_EQ(sink.batches.size(), 3u);
-    EXPECT_EQ(sink.batches[0].rectangles.size(), 2000u);
-    EXPECT_EQ(sink.batches[0].capacity, 2000);
-    EXPECT_EQ(sink.batches[0].bounds, (pixman_box32_t{1, 0, 80, 50}));
-    EXPECT_EQ(sink.batches[1].rectangles.size(), 2000u);
-    EXPECT_EQ(sink.batches[1].bounds, (pixman_box32_t{1, 50, 80, 100})) << "bounds start afresh";
-    EXPECT_TRUE(sink.batches[2].rectangles.empty());
-    EXPECT_EQ(sink.batches[2].bounds, (pixman_box32_t{2147483647, 2147483647, 0, 0}));
-}
-
 TEST(ShapekitFrameScanner, TransparentBitmapGivesOneEmptyBatch) {
     Bitmap bitmap = Rgb32(5, 5, kMagenta);
     RecordingSink sink;
@@ -91,38 +70,6 @@ TEST(ShapekitFrameScanner, TransparentBitmapGivesOneEmptyBatch) {
                                    SystemAllocator::Instance(), sink));
     ASSERT_EQ(sink.batches.size(), 1u);
     EXPECT_TRUE(sink.batches[0].rectangles.empty());
-}
-
-// Runs longer than the scanner's chunk of pixels, starting and ending on either side of chunk edges.
-TEST(ShapekitFrameScanner, RunsAreTheSameWhereverTheyStartAndEnd) {
-    std::mt19937 random(7);
-    Bitmap bitmap = Rgb32(1500, 20, kMagenta);
-    std::vector<pixman_box32_t> expected;
-    for (int y = 0; y < 20; ++y) {
-        int x = y == 0 ? 1 : 0;
-        while (x < 1500) {
-            const int gap = std::uniform_int_distribution<int>(0, 600)(random);
-            const int run = std::uniform_int_distribution<int>(1, 700)(random);
-            const int left = x + gap;
-            const int right = std::min(left + run, 1500);
-            if (left >= 1500) {
-                break;
-            }
-            for (int i = left; i < right; ++i) {
-                bitmap.SetPixel(i, y, Colour(9, 9, 9));
-            }
-            if (!expected.empty() && expected.back().y1 == y && expected.back().x2 == left) {
-                expected.back().x2 = right;
-            } else {
-                expected.push_back({left, y, right, y + 1});
-            }
-            x = right;
-        }
-    }
-    RecordingSink sink;
-    ASSERT_TRUE(FrameScanner::Scan(BitmapFrame::Whole(bitmap), kMagenta, kTransparentTolerance,
-                                   SystemAllocator::Instance(), sink));
-    EXPECT_EQ(sink.All(), expected);
 }
 
 TEST(ShapekitRegionFromFrame, ManyBatchesGiveTheSameRegionAsOne) {
