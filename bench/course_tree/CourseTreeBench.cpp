@@ -2,9 +2,10 @@
 // shuffled with its order broken: the floor of any build (reading the same entries and sorting them),
 // building the list (against the plain walk in course order, which must give the same order), merging a
 // progress file with one record per item, filling both trees, and the whole menu build of those three steps.
-// After the tables the whole build is printed as a multiple of the floor. Peak memory is reported as a
-// counter.
+// After the tables the whole build is printed as a multiple of the floor. Peak memory and the allocations
+// per course item of the timed part are reported as counters.
 
+#include "AllocationCount.h"
 #include "LargeCourse.h"
 #include "ReferenceCourseList.h"
 #include "host/course_tree/CourseListBuilder.h"
@@ -82,7 +83,9 @@ std::unique_ptr<MenuList> BuildList(const core::Variant& courseList) {
 void BM_ReadAndSort(benchmark::State& state) {
     const core::Variant& courseList = CourseList(OrderOf(state));
     size_t lines = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
+        const uint64_t before = AllocationsSoFar();
         std::vector<std::pair<SortKey, std::string>> read;
         read.reserve(courseList.ArrayElements().size());
         for (const core::Variant& text : courseList.ArrayElements()) {
@@ -94,19 +97,26 @@ void BM_ReadAndSort(benchmark::State& state) {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         lines = read.size();
         benchmark::DoNotOptimize(read.data());
+        allocations = AllocationsSoFar() - before;
     }
     state.counters["lines"] = static_cast<double>(lines);
+    state.counters["allocs_per_item"] = static_cast<double>(allocations) / static_cast<double>(lines);
 }
 BENCHMARK(BM_ReadAndSort)->Apply(Orders)->Unit(benchmark::kMillisecond);
 
 void BM_BuildMenuList(benchmark::State& state) {
     const core::Variant& courseList = CourseList(OrderOf(state));
     std::unique_ptr<MenuList> list;
+    uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         list.reset();
         state.ResumeTiming();
+        const uint64_t before = AllocationsSoFar();
         list = BuildList(courseList);
+        // A read, so that items still waiting to be placed in order are placed in the timed part.
+        benchmark::DoNotOptimize(list->At(list->Count()));
+        allocations = AllocationsSoFar() - before;
     }
     if (!list || list->Count() != Entries(Order::Course).size()) {
         state.SkipWithError("the build did not take every entry");
@@ -114,6 +124,7 @@ void BM_BuildMenuList(benchmark::State& state) {
     }
     state.counters["items"] = static_cast<double>(list->Count());
     state.counters["sorted"] = list->IsSorted() ? 1 : 0;
+    state.counters["allocs_per_item"] = static_cast<double>(allocations) / static_cast<double>(list->Count());
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_BuildMenuList)
@@ -189,13 +200,18 @@ MenuFixture& Menu() {
 
 void BM_MergeProgressData(benchmark::State& state) {
     MenuFixture& menu = Menu();
+    uint64_t allocations = 0;
     for (auto _ : state) {
+        const uint64_t before = AllocationsSoFar();
         if (!menu.tree.MergeProgressData(menu.progressFile)) {
             state.SkipWithError("the merge did not read the file");
             return;
         }
+        allocations = AllocationsSoFar() - before;
     }
-    state.counters["records"] = static_cast<double>(menu.tree.GetMenuList()->Count());
+    const auto records = static_cast<double>(menu.tree.GetMenuList()->Count());
+    state.counters["records"] = records;
+    state.counters["allocs_per_item"] = static_cast<double>(allocations) / records;
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_MergeProgressData)->Unit(benchmark::kMillisecond);
@@ -241,14 +257,17 @@ void BM_MenuBuild(benchmark::State& state) {
     const core::Variant& courseList = CourseList(OrderOf(state));
     std::unique_ptr<MenuFixture> menu;
     bool built = true;
+    uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         menu = std::make_unique<MenuFixture>(false);
         state.ResumeTiming();
+        const uint64_t before = AllocationsSoFar();
         built =
             menu->tree.BuildMenuList(courseList) && menu->tree.MergeProgressData(menu->progressFile) && built;
         menu->tree.FillUnitTree();
         menu->tree.FillLessonTree(LargeCourse::kUnits);
+        allocations = AllocationsSoFar() - before;
         state.PauseTiming();
         menu.reset();
         state.ResumeTiming();
@@ -258,6 +277,8 @@ void BM_MenuBuild(benchmark::State& state) {
         return;
     }
     state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["allocs_per_item"] =
+        static_cast<double>(allocations) / static_cast<double>(Entries(Order::Course).size());
 }
 BENCHMARK(BM_MenuBuild)->Apply(Orders)->Unit(benchmark::kMillisecond);
 

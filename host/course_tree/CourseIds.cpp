@@ -4,18 +4,23 @@
 #include "core/Error.h"
 #include "core/Text.h"
 
-#include <vector>
+#include <array>
 
 namespace host {
 
 namespace {
 
-std::vector<size_t> DotPositions(std::string_view id) {
-    std::vector<size_t> dots;
-    for (size_t i = 0; i < id.size(); ++i) {
-        if (id[i] == '.') {
-            dots.push_back(i);
-        }
+// The places of an id's first four dots; count stops at four.
+struct FirstDots {
+    std::array<size_t, 4> at;
+    size_t count;
+};
+
+FirstDots FirstDotsOf(std::string_view id) {
+    FirstDots dots{{}, 0};
+    for (size_t dot = id.find('.'); dot != std::string_view::npos && dots.count < dots.at.size();
+         dot = id.find('.', dot + 1)) {
+        dots.at[dots.count++] = dot;
     }
     return dots;
 }
@@ -23,20 +28,20 @@ std::vector<size_t> DotPositions(std::string_view id) {
 } // namespace
 
 std::string UnitIdOf(std::string_view id) {
-    const std::vector<size_t> dots = DotPositions(id);
-    if (dots.empty()) {
+    const FirstDots dots = FirstDotsOf(id);
+    if (dots.count == 0) {
         return {};
     }
-    const size_t end = dots.size() >= 2 ? dots[1] : dots[0];
+    const size_t end = dots.count >= 2 ? dots.at[1] : dots.at[0];
     return core::TrimSpaces(id.substr(0, end));
 }
 
 std::string LessonIdOf(std::string_view id) {
-    const std::vector<size_t> dots = DotPositions(id);
-    if (dots.size() < 3) {
+    const FirstDots dots = FirstDotsOf(id);
+    if (dots.count < 3) {
         return {};
     }
-    const size_t end = dots.size() >= 4 ? dots[3] : dots[2];
+    const size_t end = dots.count >= 4 ? dots.at[3] : dots.at[2];
     return core::TrimSpaces(id.substr(0, end));
 }
 

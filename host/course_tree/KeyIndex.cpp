@@ -6,6 +6,8 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <limits>
+#include <stdexcept>
 
 namespace host {
 
@@ -39,9 +41,10 @@ private:
     std::string_view m_view;
 };
 
+// Never 0, which marks a free slot.
 uint32_t HashOf(std::string_view folded) {
     const uint64_t hash = std::hash<std::string_view>{}(folded);
-    return static_cast<uint32_t>(hash ^ (hash >> 32));
+    return static_cast<uint32_t>(hash ^ (hash >> 32)) | 1u;
 }
 
 // Room for count keys at most half full, in a power of two.
@@ -52,63 +55,80 @@ size_t SlotsFor(size_t count) {
 } // namespace
 
 void KeyIndex::Reserve(size_t count) {
-    m_entries.reserve(count);
     if (SlotsFor(count) > m_slots.size()) {
         Rehash(SlotsFor(count));
     }
 }
 
 const KeyIndex::ItemPtr* KeyIndex::Find(std::string_view key) const {
-    if (m_entries.empty()) {
+    if (m_count == 0) {
         return nullptr;
     }
     const FoldedKey folded(key);
     const Slot& slot = m_slots[SlotFor(folded.View(), HashOf(folded.View()))];
-    return slot.entry == 0 ? nullptr : &m_entries[slot.entry - 1].item;
+    return slot.hash == 0 ? nullptr : &slot.item;
 }
 
 std::pair<const KeyIndex::ItemPtr*, bool> KeyIndex::Add(std::string_view key, ItemPtr item) {
-    if (SlotsFor(m_entries.size() + 1) > m_slots.size()) {
-        Rehash(SlotsFor(m_entries.size() + 1));
+    if (SlotsFor(m_count + 1) > m_slots.size()) {
+        Rehash(SlotsFor(m_count + 1));
     }
     const FoldedKey folded(key);
     const uint32_t hash = HashOf(folded.View());
     Slot& slot = m_slots[SlotFor(folded.View(), hash)];
-    if (slot.entry != 0) {
-        return {&m_entries[slot.entry - 1].item, false};
+    if (slot.hash != 0) {
+        return {&slot.item, false};
     }
-    m_entries.push_back(Entry{m_keys.size(), folded.View().size(), std::move(item)});
-    m_keys += folded.View();
-    slot = Slot{hash, static_cast<uint32_t>(m_entries.size())};
-    return {&m_entries.back().item, true};
+    StoreKey(slot, folded.View());
+    slot.item = std::move(item);
+    slot.hash = hash;
+    ++m_count;
+    return {&slot.item, true};
 }
 
-std::string_view KeyIndex::KeyOf(const Entry& entry) const {
-    return std::string_view(m_keys).substr(entry.keyOffset, entry.keyLength);
+std::string_view KeyIndex::KeyOf(const Slot& slot) const {
+    if (slot.keyLength <= kInlineKeyLength) {
+        return std::string_view(slot.inlineKey.data(), slot.keyLength);
+    }
+    return std::string_view(m_keys).substr(slot.keyOffset, slot.keyLength);
+}
+
+void KeyIndex::StoreKey(Slot& slot, std::string_view folded) {
+    constexpr size_t kLimit = std::numeric_limits<uint32_t>::max();
+    if (folded.size() > kLimit || m_keys.size() > kLimit - folded.size()) {
+        throw std::length_error("the keys of the course list are too long");
+    }
+    slot.keyLength = static_cast<uint32_t>(folded.size());
+    if (folded.size() <= kInlineKeyLength) {
+        std::ranges::copy(folded, slot.inlineKey.begin());
+        return;
+    }
+    slot.keyOffset = static_cast<uint32_t>(m_keys.size());
+    m_keys += folded;
 }
 
 size_t KeyIndex::SlotFor(std::string_view folded, uint32_t hash) const {
     const size_t mask = m_slots.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = m_slots[at];
-        if (slot.entry == 0 || (slot.hash == hash && KeyOf(m_entries[slot.entry - 1]) == folded)) {
+        if (slot.hash == 0 || (slot.hash == hash && KeyOf(slot) == folded)) {
             return at;
         }
     }
 }
 
 void KeyIndex::Rehash(size_t slotCount) {
-    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(slotCount, Slot{0, 0}));
+    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(slotCount));
     const size_t mask = slotCount - 1;
-    for (const Slot& slot : old) {
-        if (slot.entry == 0) {
+    for (Slot& slot : old) {
+        if (slot.hash == 0) {
             continue;
         }
         size_t at = slot.hash & mask;
-        while (m_slots[at].entry != 0) {
+        while (m_slots[at].hash != 0) {
             at = (at + 1) & mask;
         }
-        m_slots[at] = slot;
+        m_slots[at] = std::move(slot);
     }
 }
 

@@ -79,10 +79,11 @@ bool ProgressData::MergeProgressData(const std::string& filename, MenuList& Menu
         return false;
     }
     const int codePage = core::SystemCodePage();
+    const FailureSink passOver;
     for (int32_t r = 2; r <= file->RecordCount(); ++r) {
         const ProgressRecord record = file->ReadRecord(r);
         const Scores scores = record.HasScores == ProgressRecord::kYes ? Scores::Take : Scores::Ignore;
-        TakeRecord(record.Key(codePage), record, Menu, scores, PassOver);
+        TakeRecord(record.Key(codePage), record, Menu, scores, passOver);
     }
     return true;
 }
@@ -120,9 +121,15 @@ bool ProgressData::UpdateProgressData(const std::string& filename, MenuList& Men
 
 bool ProgressData::TakeRecord(const std::string& key, const ProgressRecord& record, MenuList& Menu,
                               Scores scores, const FailureSink& onFailure) {
+    // An empty sink passes failures over without their errors being made.
+    const auto report = [&](const auto& makeError) {
+        if (onFailure) {
+            onFailure(makeError());
+        }
+    };
     const MenuList::ItemPtr item = Menu.Find(key);
     if (!item) {
-        onFailure(core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall));
+        report([] { return core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall); });
         return false;
     }
     CToolItem* tool = ToolOrNull(*item);
@@ -130,22 +137,23 @@ bool ProgressData::TakeRecord(const std::string& key, const ProgressRecord& reco
         tool->SetTotalSeconds(core::SecondsSpent::OrZero(record.TotalSeconds));
         tool->SetLastDate(record.LastDate);
     } else {
-        onFailure(Unsupported());
-        onFailure(Unsupported());
+        report(Unsupported);
+        report(Unsupported);
     }
     item->SetEntered(true);
     if (scores == Scores::Ignore) {
         return false;
     }
     std::vector<ScoreRecord> list;
-    if (!core::Guard([&] { list = ReadScoreFile(key); }, onFailure)) {
+    if (!core::Guard([&] { list = ReadScoreFile(key); },
+                     [&](const core::Error& error) { report([&] { return error; }); })) {
         return false;
     }
     for (size_t p = 1; p <= list.size(); ++p) {
         if (tool) {
             tool->ScoreSet(static_cast<int16_t>(p), list[p - 1].Score, list[p - 1].ScoreDateTime);
         } else {
-            onFailure(Unsupported());
+            report(Unsupported);
         }
     }
     return true;

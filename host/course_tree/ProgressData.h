@@ -46,7 +46,8 @@ private:
 
     void SetProgressDir(const std::string& filename);
     void ReadLastVisited(const ProgressFile& file, int16_t lastRecord);
-    // The record under its decoded key. Whether the score file was read.
+    // The record under its decoded key; an empty onFailure passes failures over. Whether the score file was
+    // read.
     bool TakeRecord(const std::string& key, const ProgressRecord& record, MenuList& Menu, Scores scores,
                     const FailureSink& onFailure);
     void MarkLastUnitIfEntered(MenuList& Menu);
