@@ -4,9 +4,13 @@
 //                                           refused it ("HOST|PID"), nothing when it got it
 //   hold-file-lock LOCK HOST PID READY      takes the file lock, writes "y" to READY ("n" when refused) and
 //                                           keeps it until it is killed
+//   try-single-instance NAME                exits with 0 when it got the single-instance lock, else 1
+//   hold-single-instance NAME READY         takes that lock, writes "y" to READY ("n" when refused) and
+//                                           keeps it until it is killed
 // Every answer file is written beside its place and renamed, so that it appears complete or not at all.
 
 #include "platform/system/FileLock.h"
+#include "platform/system/SingleInstanceLock.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +24,7 @@ namespace {
 
 using platform::system::FileLock;
 using platform::system::LockHolder;
+using platform::system::SingleInstanceLock;
 
 bool WriteWhole(const std::filesystem::path& file, const std::string& text) {
     const std::filesystem::path part = file.string() + ".part";
@@ -51,14 +56,26 @@ int TryFileLock(const std::vector<std::string>& arguments) {
     return WriteWhole(arguments[4], text) ? 0 : 2;
 }
 
+[[noreturn]] void WaitToBeKilled() {
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+}
+
 int HoldFileLock(const std::vector<std::string>& arguments) {
     const auto taken = FileLock::Take(arguments[1], LockHolder{arguments[2], std::stoll(arguments[3])});
     if (!WriteWhole(arguments[4], std::holds_alternative<FileLock>(taken) ? "y" : "n")) {
         return 2;
     }
-    for (;;) {
-        std::this_thread::sleep_for(std::chrono::hours(1));
+    WaitToBeKilled();
+}
+
+int HoldSingleInstance(const std::vector<std::string>& arguments) {
+    const auto lock = SingleInstanceLock::Acquire(arguments[1]);
+    if (!WriteWhole(arguments[2], lock ? "y" : "n")) {
+        return 2;
     }
+    WaitToBeKilled();
 }
 
 } // namespace
@@ -75,11 +92,18 @@ int main(int argc, char** argv) {
         if (arguments.size() == 5 && arguments[0] == "hold-file-lock") {
             return HoldFileLock(arguments);
         }
+        if (arguments.size() == 2 && arguments[0] == "try-single-instance") {
+            return SingleInstanceLock::Acquire(arguments[1]) ? 0 : 1;
+        }
+        if (arguments.size() == 3 && arguments[0] == "hold-single-instance") {
+            return HoldSingleInstance(arguments);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "test_child: %s\n", error.what());
         return 3;
     }
     std::fprintf(stderr, "usage: test_child record FILE ARGUMENT... | try-file-lock LOCK HOST PID ANSWER |\n"
-                         "                  hold-file-lock LOCK HOST PID READY\n");
+                         "                  hold-file-lock LOCK HOST PID READY | try-single-instance NAME |\n"
+                         "                  hold-single-instance NAME READY\n");
     return 64;
 }

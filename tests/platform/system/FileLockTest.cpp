@@ -1,5 +1,4 @@
-#include "FileLockTest.h"
-
+#include "OtherProcess.h"
 #include "core/Error.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -1,6 +1,6 @@
 // The other processes of the lock tests, as the test child, which answers through files beside the lock.
 
-#include "../FileLockTest.h"
+#include "../OtherProcess.h"
 
 #include <chrono>
 #include <fstream>
@@ -28,6 +28,15 @@ std::string Text(const std::filesystem::path& file) {
     return text.str();
 }
 
+// The child once it has written "y" to the ready file, which it does when it holds its lock.
+ChildProcess Ready(ChildProcess child, const std::filesystem::path& ready) {
+    for (int attempt = 0; attempt < 1000 && !std::filesystem::exists(ready); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (Text(ready) != "y")
+        throw std::runtime_error("the holder could not take the lock");
+    return child;
+}
+
 } // namespace
 
 std::optional<LockHolder> TryInAnotherProcess(const std::filesystem::path& file, const LockHolder& holder) {
@@ -45,12 +54,20 @@ std::optional<LockHolder> TryInAnotherProcess(const std::filesystem::path& file,
 ChildProcess HolderProcess(const std::filesystem::path& file, const LockHolder& holder) {
     const auto ready = file.parent_path() / "ready.txt";
     std::filesystem::remove(ready);
-    auto child = ChildProcess::Start(Arguments("hold-file-lock", file, holder, ready));
-    for (int attempt = 0; attempt < 1000 && !std::filesystem::exists(ready); ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (Text(ready) != "y")
-        throw std::runtime_error("the holder could not take the lock");
-    return child;
+    return Ready(ChildProcess::Start(Arguments("hold-file-lock", file, holder, ready)), ready);
+}
+
+int AcquireInAnotherProcess(const std::string& name) {
+    return ChildProcess::Run({kChild.string(), "try-single-instance", name});
+}
+
+ChildProcess SingleInstanceHolder(const std::string& name) {
+    const auto ready = std::filesystem::temp_directory_path() / ("coursehost-ready-" + name);
+    std::filesystem::remove(ready);
+    auto holder =
+        Ready(ChildProcess::Start({kChild.string(), "hold-single-instance", name, ready.string()}), ready);
+    std::filesystem::remove(ready);
+    return holder;
 }
 
 } // namespace platform::system

@@ -1,6 +1,7 @@
 // The other processes of the lock tests, as forks.
 
-#include "FileLockTest.h"
+#include "OtherProcess.h"
+#include "platform/system/SingleInstanceLock.h"
 
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,31 @@ ChildProcess HolderProcess(const std::filesystem::path& file, const LockHolder& 
     if (!told || signal != 'y')
         throw std::runtime_error("the holder could not take the lock");
     return child;
+}
+
+int AcquireInAnotherProcess(const std::string& name) {
+    return ChildProcess::Fork([&name] { return SingleInstanceLock::Acquire(name).has_value() ? 0 : 1; })
+        .Wait();
+}
+
+ChildProcess SingleInstanceHolder(const std::string& name) {
+    int ready[2];
+    if (pipe(ready) != 0)
+        throw std::runtime_error("pipe failed");
+    auto holder = ChildProcess::Fork([&] {
+        auto lock = SingleInstanceLock::Acquire(name);
+        const char signal = lock ? 'y' : 'n';
+        (void)!write(ready[1], &signal, 1);
+        pause();
+        return 0;
+    });
+    char signal = 0;
+    const bool told = read(ready[0], &signal, 1) == 1;
+    close(ready[0]);
+    close(ready[1]);
+    if (!told || signal != 'y')
+        throw std::runtime_error("the holder could not take the lock");
+    return holder;
 }
 
 } // namespace platform::system
