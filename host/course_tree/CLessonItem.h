@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/course_tree/CToolItem.h"
+#include "host/course_tree/ToolList.h"
 
 #include <memory>
 #include <vector>
@@ -33,7 +34,7 @@ public:
 
 private:
     bool m_completedMark = false;
-    std::vector<std::shared_ptr<CToolItem>> m_tools;
+    ToolList m_tools;
 };
 
 } // namespace host

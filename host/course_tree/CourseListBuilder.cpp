@@ -48,6 +48,13 @@ std::string_view EntryText(const core::Variant& value) {
     return value.IsEmpty() ? std::string_view() : std::string_view(value.AsText());
 }
 
+// What a repeated entry of any kind changes in the item listed under its key.
+void Retitle(CourseItem& existing, std::string toolId, std::string title) {
+    existing.SetToolId(std::move(toolId));
+    existing.SetTitle(std::move(title));
+    existing.SetEntered(false);
+}
+
 } // namespace
 
 CourseListBuilder::CourseListBuilder(MenuList& list, MessageSink message)
@@ -89,18 +96,25 @@ bool CourseListBuilder::TakeEntry(const core::Variant& value) {
     return true;
 }
 
+// Once a tool has listed a placeholder, a lesson's own entry usually finds its key listed: it then updates
+// the item there without making one of its own.
 void CourseListBuilder::TakeUnitOrLesson(const CourseListEntry& entry) {
-    std::shared_ptr<CourseItem> item;
-    if (entry.IsLesson()) {
-        item = std::make_shared<CLessonItem>();
+    MenuList::ItemPtr listed = m_placeholderListed ? m_list.Find(entry.Key()) : nullptr;
+    if (listed) {
+        Retitle(*listed, std::string(entry.Key()), std::string(entry.Title()));
     } else {
-        item = std::make_shared<CUnitItem>();
+        std::shared_ptr<CourseItem> item;
+        if (entry.IsLesson()) {
+            item = std::make_shared<CLessonItem>();
+        } else {
+            item = std::make_shared<CUnitItem>();
+        }
+        item->SetToolId(std::string(entry.Key()));
+        item->SetTitle(std::string(entry.Title()));
+        item->SetEntered(false);
+        item->SetIndexKey(entry.IndexKey());
+        listed = Insert(item->ToolId(), item);
     }
-    item->SetToolId(std::string(entry.Key()));
-    item->SetTitle(std::string(entry.Title()));
-    item->SetEntered(false);
-    item->SetIndexKey(entry.IndexKey());
-    const MenuList::ItemPtr listed = Insert(item->ToolId(), item);
     if (listed->ItemType() == kLessonItem) {
         m_lastLesson = listed;
     }
@@ -139,6 +153,7 @@ void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
     placeholder->SetEntered(false);
     placeholder->SetIndexKey(tool->IndexKey() & kLessonIndexMask);
     m_list.AddNew(lessonId, placeholder);
+    m_placeholderListed = true;
     placeholder->AddTool(tool);
     m_lastLesson = placeholder;
 }
@@ -162,9 +177,7 @@ MenuList::ItemPtr CourseListBuilder::Insert(const std::string& key, const MenuLi
 
 // The item keeps its place; a tool also takes the entry's numbers, which may break the list's order.
 void CourseListBuilder::Update(CourseItem& existing, const CourseItem& taken) {
-    existing.SetToolId(taken.ToolId());
-    existing.SetTitle(taken.Title());
-    existing.SetEntered(false);
+    Retitle(existing, taken.ToolId(), taken.Title());
     if (existing.ItemType() != kToolItem || taken.ItemType() != kToolItem) {
         return;
     }

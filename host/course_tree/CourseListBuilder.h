@@ -41,6 +41,8 @@ private:
     MessageSink m_message;
     // The lesson listed or linked last, where the next tool's lesson usually is.
     MenuList::ItemPtr m_lastLesson;
+    // Whether a tool listed a lesson of its own making, whose entry may still come.
+    bool m_placeholderListed = false;
 };
 
 } // namespace host

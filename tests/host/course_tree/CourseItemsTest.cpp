@@ -99,6 +99,29 @@ TEST(CLessonItemTest, GetToolOutsideThePositionsGivesNoObject) {
     EXPECT_EQ(lesson.GetTool(3), nullptr);
 }
 
+class LessonToolCountTest : public testing::TestWithParam<int16_t> {};
+
+// The first tools are held in the lesson itself and the rest beside them elsewhere: across that boundary
+// every tool keeps its position and is found and counted.
+TEST_P(LessonToolCountTest, ToolsKeepTheirPositionsWhateverTheirNumber) {
+    CLessonItem lesson;
+    std::vector<std::shared_ptr<CToolItem>> tools;
+    for (int16_t i = 1; i <= GetParam(); ++i) {
+        tools.push_back(ToolWith(i));
+        lesson.AddTool(tools.back());
+    }
+    ASSERT_EQ(lesson.numtools(), GetParam());
+    for (int16_t i = 1; i <= GetParam(); ++i) {
+        EXPECT_EQ(lesson.GetTool(i), tools[static_cast<size_t>(i - 1)]) << "position " << i;
+        EXPECT_TRUE(lesson.HoldsTool(*tools[static_cast<size_t>(i - 1)])) << "position " << i;
+    }
+    EXPECT_EQ(lesson.GetTool(static_cast<int16_t>(GetParam() + 1)), nullptr);
+    EXPECT_FALSE(lesson.HoldsTool(*ToolWith(1)));
+    EXPECT_EQ(lesson.TotalSeconds(), GetParam() * (GetParam() + 1) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LessonToolCountTest, testing::Values(1, 4, 5, 9));
+
 struct MinutesCase {
     std::vector<double> seconds;
     double totalSeconds;
