@@ -67,6 +67,18 @@ HWND Win32FrameWindow::VisibleFrame() {
     return nullptr;
 }
 
+std::vector<Surface*> Win32FrameWindow::Surfaces() const {
+    std::vector<Surface*> surfaces = m_surfaces;
+    if (!Hwnd())
+        return surfaces;
+    for (HWND child = GetWindow(Hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        auto* surface = dynamic_cast<Surface*>(Window::Of(child));
+        if (surface != nullptr && std::find(surfaces.begin(), surfaces.end(), surface) == surfaces.end())
+            surfaces.push_back(surface);
+    }
+    return surfaces;
+}
+
 void Win32FrameWindow::RemoveSurface(const Surface* surface) {
     std::erase(m_surfaces, surface);
 }

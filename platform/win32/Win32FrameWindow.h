@@ -45,7 +45,9 @@ public:
     float InnerWidth() const override;
     float InnerHeight() const override;
 
-    std::vector<Surface*> Surfaces() const override { return m_surfaces; }
+    // Its own surfaces in creation order, then those that component libraries made in it with their own
+    // copy of the backend, which only its child windows tell.
+    std::vector<Surface*> Surfaces() const override;
     WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(Hwnd()); }
 
     void AddSurface(Surface* surface) { m_surfaces.push_back(surface); }

@@ -1,5 +1,6 @@
 // A frame over the main window of another module, as a component library made by an automation host sees
-// the host's window: its surfaces live in that window, which keeps its owner's object and outlives the frame.
+// the host's window: its surfaces live in that window, which keeps its owner's object, counts them among its
+// own surfaces and outlives the frame.
 
 #include "platform/win32/Win32ForeignFrame.h"
 
@@ -27,6 +28,8 @@ TEST_F(Win32ForeignFrameTest, SurfacesLiveInTheHostWindowWhichKeepsItsObjectAndO
 
         EXPECT_EQ(GetParent(reinterpret_cast<HWND>(lesson->Handle())), m_host.Hwnd());
         EXPECT_EQ(frame.Surfaces(), std::vector<platform::Surface*>{lesson.get()});
+        // The host places every window in its client area, those of the component among them.
+        EXPECT_EQ(m_host.Surfaces(), std::vector<platform::Surface*>{lesson.get()});
         EXPECT_EQ(frame.InnerWidth(), m_host.InnerWidth());
         EXPECT_EQ(frame.Height(), m_host.Height());
         EXPECT_EQ(platform::win32::Window::Of(m_host.Hwnd()), &m_host);
