@@ -1,17 +1,19 @@
 // Checks the demo course's written content and prepares it for the course folder:
-//     demo_lessons <course sources> <course folder> <speech folder>
+//     demo_lessons <course sources> <course folder> <speech folder> <line ends: lf | crlf>
 // Faults are printed as "file:line: message" and fail the build. Otherwise the lesson files and the
 // dictionary are written into the course folder in the system code page, the lesson pictures drawn into its
 // "pictures" folder, and each text to speak written alone into the speech folder as "<sound file>.txt",
-// which espeak-ng then reads.
+// which espeak-ng then reads. With "crlf" every text file of the course folder ends its lines with CR LF.
 
 #include "demo/generator/CourseCheck.h"
 #include "demo/generator/LessonPictures.h"
+#include "demo/generator/LineEnds.h"
 
 #include <exception>
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -26,8 +28,9 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: demo_lessons <course sources> <course folder> <speech folder>\n";
+    const std::string_view lineEnds = argc == 5 ? argv[4] : "";
+    if (lineEnds != "lf" && lineEnds != "crlf") {
+        std::cerr << "usage: demo_lessons <course sources> <course folder> <speech folder> <lf | crlf>\n";
         return 2;
     }
     try {
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
         for (const demo::CourseCheck::Output& output : check.Outputs())
             WriteFile(course / output.File, output.Bytes);
         demo::LessonPictures::WriteAll(course / "pictures");
+        if (lineEnds == "crlf")
+            demo::LineEnds::WriteCrLf(course);
         // Texts of phrases taken out since the last build must not come back as sounds.
         const std::filesystem::path speech = argv[3];
         std::filesystem::remove_all(speech);

@@ -80,6 +80,25 @@ TEST(DictionaryTest, FindsWordsAsTheyAreTypedWithoutMindingCaseOrAccents) {
     }
 }
 
+// The Windows course writes its files with CR LF: nothing of the line end may reach a value.
+TEST(CourseTextTest, LinesEndedWithCrLfReadAsWithLineFeeds) {
+    const LessonFile lesson = LessonFile::Parse("# greetings\r\n[2.1.1.1.1]\r\nphrase = Hola\r\n\r\n"
+                                                "meaning = Hello \r\npicture = wave\r\n");
+    const Dictionary dictionary = Dictionary::Parse("hola = hello\r\nadi\u00F3s = goodbye\r\n");
+
+    ASSERT_EQ(lesson.Sections().size(), 1u);
+    EXPECT_TRUE(lesson.Problems().empty());
+    EXPECT_EQ(lesson.Sections()[0].ToolId, "2.1.1.1.1");
+    std::vector<std::string> entries;
+    for (const LessonFile::Entry& entry : lesson.Sections()[0].Entries)
+        entries.push_back(entry.Name + "=" + entry.Value + "@" + std::to_string(entry.Line));
+    EXPECT_EQ(entries, (std::vector<std::string>{"phrase=Hola@3", "meaning=Hello@5", "picture=wave@6"}));
+    std::vector<std::string> words;
+    for (const Dictionary::Word& word : dictionary.Search(""))
+        words.push_back(word.Spanish + "=" + word.English);
+    EXPECT_EQ(words, (std::vector<std::string>{"hola=hello", "adi\u00F3s=goodbye"}));
+}
+
 TEST(DictionaryTest, AWordSoundsFromAFileNamedAfterItsPlainLetters) {
     EXPECT_EQ(Dictionary::SoundFileOf("buenos días"), "word-buenos-dias.wav");
     EXPECT_EQ(Dictionary::SoundFileOf("¿Qué tal?"), "word-que-tal.wav");
