@@ -10,6 +10,7 @@
 
 #ifdef _WIN32
 #include "components/server/ComponentDesktop.h"
+#include "components/server/HostOptions.h"
 #include "components/server/InprocServer.h"
 #include "host/course/automation/ComponentDispatch.h"
 #endif
@@ -44,7 +45,8 @@ COURSEHOST_COMPONENT_EXPORT HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID cl
                                                                      void** object) {
     return components::InprocServer::GetClassObject(COMPONENT_CLASS_ID, classId, iid, object, [] {
         const std::shared_ptr<components::ComponentDesktop> desktop = components::ComponentDesktop::Shared();
-        return host::ToolMgrDispatch(MakeToolMgr(desktop->Ui(), false), desktop->FrameOfHandle());
+        return host::ToolMgrDispatch(MakeToolMgr(desktop->Ui(), components::HostOptions::LanRecords()),
+                                     desktop->FrameOfHandle());
     });
 }
 
