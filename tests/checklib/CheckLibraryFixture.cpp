@@ -23,12 +23,6 @@ std::string ClassKey(std::string_view classId) {
     return "HKEY_CLASSES_ROOT\\CLSID\\" + std::string(classId) + "\\InprocServer32";
 }
 
-// The folder of the built libraries, in the system's own spelling, so that paths built on it compare equal
-// to the paths the library reports.
-std::filesystem::path BinaryFolder() {
-    return std::filesystem::path(TEST_BINARY_DIR).make_preferred();
-}
-
 // A file with a version as the system's own readers find it: a PE image on Windows, an ELF file elsewhere.
 platform::system::VersionImage VersionedImage(platform::system::FileVersion version) {
 #if defined(_WIN32)
@@ -39,6 +33,10 @@ platform::system::VersionImage VersionedImage(platform::system::FileVersion vers
 }
 
 } // namespace
+
+std::filesystem::path BinaryFolder() {
+    return std::filesystem::path(TEST_BINARY_DIR).make_preferred();
+}
 
 #define CHECKLIB_BIND(name) name(Bind<std::remove_pointer_t<decltype(name)>>(library, #name))
 
@@ -108,8 +106,9 @@ std::filesystem::path CheckLibraryFixture::CopyPlugin(std::string_view plugin,
                                                       const std::filesystem::path& relative) const {
     const auto file = (m_folder / relative).make_preferred();
     std::filesystem::create_directories(file.parent_path());
-    std::filesystem::copy_file(BinaryFolder() / (PLUGIN_PREFIX + std::string(plugin) + PLUGIN_SUFFIX), file,
-                               std::filesystem::copy_options::overwrite_existing);
+    // Removed first: the Windows runtime's copy does not replace an existing file.
+    std::filesystem::remove(file);
+    std::filesystem::copy_file(BinaryFolder() / (PLUGIN_PREFIX + std::string(plugin) + PLUGIN_SUFFIX), file);
     return file;
 }
 

@@ -40,6 +40,10 @@ struct ErrorRecord {
 
 void PrintTo(const ErrorRecord& error, std::ostream* out);
 
+// The folder of the built libraries and programs, in the system's own spelling, so that paths built on it
+// compare equal to the paths the library reports.
+std::filesystem::path BinaryFolder();
+
 // Each test gets its own folder, its own registry file and its own copy of the library, so that the
 // library's one state per process starts fresh in every test, also when all tests run in one process.
 class CheckLibraryFixture : public ::testing::Test {

@@ -63,6 +63,37 @@ ChildProcess ChildProcess::Start(const std::vector<std::string>& arguments) {
     return ChildProcess(pid);
 }
 
+ChildProcess::Output ChildProcess::Capture(const std::vector<std::string>& arguments,
+                                           const std::filesystem::path& folder) {
+    int output[2];
+    if (arguments.empty() || pipe(output) != 0) {
+        return {-1, ""};
+    }
+    std::vector<std::string> copies = arguments;
+    std::vector<char*> argv;
+    for (auto& argument : copies) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    pid_t pid = 0;
+    const bool started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    close(output[0]);
+    return {started ? WaitFor(pid) : -1, text};
+}
+
 int ChildProcess::Run(const std::vector<std::string>& arguments) {
     try {
         return Start(arguments).Wait();

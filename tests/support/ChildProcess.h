@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ public:
     static ChildProcess Start(const std::vector<std::string>& arguments);
     // Starts it and waits: its exit code, -1 when it could not run or did not exit normally.
     static int Run(const std::vector<std::string>& arguments);
+    struct Output {
+        int status; // as Run gives it
+        std::string text;
+    };
+    // Runs it in that folder and waits, taking what it writes to its standard output and error together.
+    static Output Capture(const std::vector<std::string>& arguments, const std::filesystem::path& folder);
     // POSIX only. Forks; the child runs body and exits with its result (99 when it throws). Returns at once.
     static ChildProcess Fork(const std::function<int()>& body);
 
