@@ -1,12 +1,10 @@
 #include "host/course_tree/DeferredItemSequence.h"
 
-#include <utility>
-
 namespace host {
 
 const ItemSequence& DeferredItemSequence::Settled() const {
     if (!m_waiting.empty()) {
-        m_settled.InsertAllInOrder(std::exchange(m_waiting, {}));
+        m_settled.InsertAllInOrder(m_waiting);
     }
     return m_settled;
 }

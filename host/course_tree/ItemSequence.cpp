@@ -128,50 +128,74 @@ void ItemSequence::InsertAfter(size_t position, Entry entry) {
     SplitIfFull(place.block);
 }
 
-void ItemSequence::InsertAllInOrder(std::vector<Entry> entries) {
-    if (!Sorted() || entries.size() * kFewEntriesShare < m_count) {
-        for (Entry& entry : entries) {
-            InsertAfter(LastPositionBefore(entry.key), std::move(entry));
-        }
+void ItemSequence::InsertAllInOrder(std::vector<Entry>& entries) {
+    if (Sorted() && entries.size() * kFewEntriesShare >= m_count) {
+        MergeInOrder(entries);
         return;
     }
+    size_t placed = 0;
+    try {
+        for (; placed < entries.size(); ++placed) {
+            InsertAfter(LastPositionBefore(entries[placed].key), entries[placed]);
+        }
+    } catch (...) {
+        entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(placed));
+        throw;
+    }
+    entries.clear();
+}
+
+// Everything the merged sequence needs is allocated before an entry moves, so a failed allocation leaves the
+// sequence and the entries as they were.
+void ItemSequence::MergeInOrder(std::vector<Entry>& entries) {
+    const size_t total = m_count + entries.size();
+    const size_t blockCount = (total + kRefilledBlockSize - 1) / kRefilledBlockSize;
+    std::vector<std::vector<Entry>> blocks(blockCount);
+    for (std::vector<Entry>& block : blocks) {
+        block.reserve(kRefilledBlockSize);
+    }
+    std::vector<SortKey> mins;
+    std::vector<SortKey> lasts;
+    std::vector<int64_t> blockSizes;
+    mins.reserve(blockCount);
+    lasts.reserve(blockCount);
+    blockSizes.reserve(blockCount + 1);
+
     // Each entry goes in before the equal keys already there, so among equal keys the later stands first:
-    // reversed, then sorted stably, and merged in ahead of the older equal ones.
+    // reversed, sorted stably, and taken ahead of the older equal ones.
     std::reverse(entries.begin(), entries.end());
-    const auto byKey = [](const Entry& left, const Entry& right) { return left.key < right.key; };
-    std::stable_sort(entries.begin(), entries.end(), byKey);
-    std::vector<Entry> older = TakeAll();
-    std::vector<Entry> merged;
-    merged.reserve(entries.size() + older.size());
-    std::merge(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()),
-               std::make_move_iterator(older.begin()), std::make_move_iterator(older.end()),
-               std::back_inserter(merged), byKey);
-    Refill(std::move(merged));
-}
-
-std::vector<ItemSequence::Entry> ItemSequence::TakeAll() {
-    std::vector<Entry> all;
-    all.reserve(m_count);
-    for (std::vector<Entry>& block : m_blocks) {
-        std::move(block.begin(), block.end(), std::back_inserter(all));
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& left, const Entry& right) { return left.key < right.key; });
+    size_t block = 0;
+    const auto put = [&](Entry& entry) {
+        if (blocks[block].size() == kRefilledBlockSize) {
+            ++block;
+        }
+        blocks[block].push_back(std::move(entry));
+    };
+    auto next = entries.begin();
+    for (std::vector<Entry>& older : m_blocks) {
+        for (Entry& entry : older) {
+            for (; next != entries.end() && !(entry.key < next->key); ++next) {
+                put(*next);
+            }
+            put(entry);
+        }
     }
-    return all;
-}
-
-void ItemSequence::Refill(std::vector<Entry> entries) {
-    m_blocks.clear();
-    m_blockMins.clear();
-    m_blockLasts.clear();
-    for (size_t first = 0; first < entries.size(); first += kRefilledBlockSize) {
-        const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(first);
-        const auto end = entries.begin() +
-                         static_cast<std::ptrdiff_t>(std::min(entries.size(), first + kRefilledBlockSize));
-        m_blocks.emplace_back(std::make_move_iterator(begin), std::make_move_iterator(end));
-        m_blockMins.push_back(m_blocks.back().front().key);
-        m_blockLasts.push_back(m_blocks.back().back().key);
+    for (; next != entries.end(); ++next) {
+        put(*next);
     }
-    m_count = entries.size();
+    for (const std::vector<Entry>& filled : blocks) {
+        mins.push_back(filled.front().key);
+        lasts.push_back(filled.back().key);
+    }
+    m_blocks = std::move(blocks);
+    m_blockMins = std::move(mins);
+    m_blockLasts = std::move(lasts);
+    m_blockSizes = std::move(blockSizes);
+    m_count = total;
     RebuildBlockSizes();
+    entries.clear();
 }
 
 void ItemSequence::Rekey(const CourseItem& item, SortKey key) {

@@ -32,8 +32,9 @@ public:
     const Entry& At(size_t position) const;
     // Inserts right after position (0: at the front).
     void InsertAfter(size_t position, Entry entry);
-    // Inserts each entry, in the order given, right after LastPositionBefore(its key).
-    void InsertAllInOrder(std::vector<Entry> entries);
+    // Inserts each entry, in the order given, right after LastPositionBefore(its key), and empties entries.
+    // When an allocation fails, the entries not yet inserted stay in entries.
+    void InsertAllInOrder(std::vector<Entry>& entries);
     // Takes the item's current key after an in-place change; the item must be in the sequence.
     void Rekey(const CourseItem& item, SortKey key);
 
@@ -68,9 +69,8 @@ private:
     size_t ItemsBefore(size_t block) const;
     void AddToBlockSize(size_t block, int64_t delta);
     void RebuildBlockSizes();
-    // Stores the entries, which must stand in order, in blocks with room to grow.
-    void Refill(std::vector<Entry> entries);
-    std::vector<Entry> TakeAll();
+    // InsertAllInOrder while sorted, in one merge into new blocks with room to grow.
+    void MergeInOrder(std::vector<Entry>& entries);
     void SplitIfFull(size_t block);
     void RecomputeSummary(size_t block);
     size_t BinarySearch(const SortKey& key) const;
