@@ -20,7 +20,9 @@ work=$(realpath -m "$2")
 source "$(dirname "$0")/learner.sh"
 on_virtual_display "$0" "$program" "$work"
 
-export WINEPREFIX=${COURSEHOST_E2E_WINEPREFIX:-$work/prefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's menu builder would copy the prefix's menu entries into the desktop menu of whoever runs the test.
+export WINEPREFIX=${COURSEHOST_E2E_WINEPREFIX:-$work/prefix} WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 export COURSEHOST_STUDENTS="Z:$work/students"
 log=$work/coursehost.log
 
@@ -38,6 +40,11 @@ finish() {
     fi
     wineserver -k 2>/dev/null || true
     [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
+    # A prefix of its own takes more than a gigabyte: it is kept only when the run failed, to be looked into.
+    if [ $status -eq 0 ] && [ -z "${COURSEHOST_E2E_WINEPREFIX:-}" ]; then
+        wineserver -w 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+    fi
 }
 trap finish EXIT
 
