@@ -80,6 +80,11 @@ void CheckLibraryFixture::TearDown() {
     m_exports.reset();
     m_library.reset();
     m_registry.reset();
+    // Every folder holds a copy of the library: a passing test's goes, a failing one's stays to be looked at.
+    if (!HasFailure()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
 }
 
 std::filesystem::path CheckLibraryFixture::WriteFile(const std::filesystem::path& relative,
