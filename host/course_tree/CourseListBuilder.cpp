@@ -159,9 +159,9 @@ void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
 }
 
 // An item keeps its key (up to letter case) for the list's life, so the last lesson is the one under its own
-// id without a lookup.
+// id without a lookup; an id spelt in other letter cases is left to the lookup, which folds it once.
 MenuList::ItemPtr CourseListBuilder::ItemUnder(const std::string& lessonId) const {
-    if (m_lastLesson && core::EqualsNoCase(m_lastLesson->ToolId(), lessonId)) {
+    if (m_lastLesson && m_lastLesson->ToolId() == lessonId) {
         return m_lastLesson;
     }
     return m_list.Find(lessonId);

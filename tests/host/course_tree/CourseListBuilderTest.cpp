@@ -139,6 +139,21 @@ TEST(CourseListBuilderTest, AToolBeforeItsLessonMakesAPlaceholderThatTheLessonUp
     EXPECT_EQ(updated.Lesson("1.2.3.4").numtools(), 1);
 }
 
+// Ids that differ only in letter case name one item: tools spelt either way join the listed lesson, and a
+// lesson's entry after its placeholder takes the placeholder over, spelling and all.
+TEST(CourseListBuilderTest, ToolsAndLessonsMeetWhateverTheLetterCaseOfTheirIds) {
+    const Built built({"1.1 = Unit | 65536", "1.1.A.1 = Lesson A | 65537", "1.1.A.1.1.1 = First | 65537 | 1",
+                       "1.1.a.1.2.1 = Second | 65537 | 2", "1.1.b.2.1.1 = Third | 65538 | 1",
+                       "1.1.B.2 = Lesson B | 65538"});
+    EXPECT_TRUE(built.result);
+    EXPECT_EQ(built.Keys(),
+              (std::vector<std::string>{"1.1", "1.1.A.1", "1.1.A.1.1", "1.1.a.1.2", "1.1.B.2", "1.1.b.2.1"}));
+    EXPECT_EQ(built.Lesson("1.1.a.1").numtools(), 2);
+    const CLessonItem& taken = built.Lesson("1.1.b.2");
+    EXPECT_EQ(taken.Title(), "Lesson B");
+    EXPECT_EQ(taken.numtools(), 1);
+}
+
 TEST(CourseListBuilderTest, TheListFollowsToolNumbersAndTheLessonFollowsTheCourseList) {
     const Built built({"1.1.1.1 = Lesson | 65537", "1.1.1.1.2.1 = Second | 65537 | 2 | B",
                        "1.1.1.1.1.1 = First | 65537 | 1 | A"});
