@@ -1,6 +1,6 @@
 // The PCX reader on random files. Nothing may crash or read outside the file, and a picture that decodes must
 // hold exactly width x height pixels.
-#include "platform/qt/PcxReader.h"
+#include "platform/common/PcxReader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> file(data, size);
-    platform::qt::PcxReader::Recognises(file);
-    const std::optional<platform::qt::PcxImage> image = platform::qt::PcxReader::Decode(file);
+    platform::common::PcxReader::Recognises(file);
+    const std::optional<platform::common::PcxImage> image = platform::common::PcxReader::Decode(file);
     if (image && image->pixels.size() != static_cast<std::size_t>(image->width) * image->height)
         std::abort();
     return 0;

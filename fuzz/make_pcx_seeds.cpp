@@ -1,5 +1,5 @@
 // Writes a few well-formed PCX files as the PCX fuzzer's seeds, so that no binary file is kept in the tree.
-#include "PcxWriter.h"
+#include "tests/platform/common/PcxWriter.h"
 
 #include <cstdint>
 #include <filesystem>

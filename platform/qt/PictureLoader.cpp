@@ -5,9 +5,9 @@
 #include "platform/qt/PictureLoader.h"
 
 #include "core/Error.h"
-#include "platform/qt/CursorHotSpot.h"
-#include "platform/qt/IconMask.h"
-#include "platform/qt/PcxReader.h"
+#include "platform/common/CursorHotSpot.h"
+#include "platform/common/IconMask.h"
+#include "platform/common/PcxReader.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -41,11 +41,11 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
 }
 
 bool IsCursorFile(const std::vector<uint8_t>& bytes) {
-    return CursorHotSpot::Read(bytes).has_value();
+    return common::CursorHotSpot::Read(bytes).has_value();
 }
 
 QImage DecodePcx(const std::vector<uint8_t>& bytes) {
-    std::optional<PcxImage> pcx = PcxReader::Decode(bytes);
+    std::optional<common::PcxImage> pcx = common::PcxReader::Decode(bytes);
     if (!pcx)
         throw InvalidPicture();
     QImage image(pcx->width, pcx->height, QImage::Format_ARGB32);
@@ -58,7 +58,7 @@ QImage DecodePcx(const std::vector<uint8_t>& bytes) {
 
 // The screen shows through where the icon's mask says so, as it does on Windows.
 QImage WithIconMask(const std::vector<uint8_t>& bytes, QImage image) {
-    const std::optional<IconMaskBits> mask = IconMask::Read(bytes);
+    const std::optional<common::IconMaskBits> mask = common::IconMask::Read(bytes);
     if (!mask || mask->width != image.width() || mask->height != image.height())
         return image;
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -73,7 +73,7 @@ QImage WithIconMask(const std::vector<uint8_t>& bytes, QImage image) {
 }
 
 QImage Decode(const std::vector<uint8_t>& bytes) {
-    if (PcxReader::Recognises(bytes))
+    if (common::PcxReader::Recognises(bytes))
         return DecodePcx(bytes);
     const auto* data = reinterpret_cast<const uchar*>(bytes.data());
     const int size = static_cast<int>(bytes.size());
@@ -88,7 +88,7 @@ QImage Decode(const std::vector<uint8_t>& bytes) {
 std::shared_ptr<const QtPicture> PictureLoader::Load(const std::filesystem::path& file) {
     const std::vector<uint8_t> bytes = ReadFile(file);
     const QImage image = Decode(bytes);
-    const std::optional<CursorHotSpot::Point> spot = CursorHotSpot::Read(bytes);
+    const std::optional<common::CursorHotSpot::Point> spot = common::CursorHotSpot::Read(bytes);
     const QPoint hotSpot = spot ? QPoint(spot->x, spot->y) : QPoint(image.width() / 2, image.height() / 2);
     return std::make_shared<const QtPicture>(QPixmap::fromImage(image), file, hotSpot);
 }

@@ -83,7 +83,7 @@ void QtPictureButton::SetWallpaper(const PicturePtr& picture, std::int16_t width
                               QSize(partWidth, partHeight), mode == kUnderControl);
 }
 
-PictureButtonWidget::Button QtPictureButton::MakeButton(const ButtonSpec& spec) const {
+PictureButtonWidget::Button QtPictureButton::MakeButton(const common::ButtonSpec& spec) const {
     PictureButtonWidget::Button button;
     button.name = spec.name;
     button.picture = PictureLoader::Load(PicturePath(spec.picture));
@@ -97,7 +97,7 @@ PictureButtonWidget::Button QtPictureButton::MakeButton(const ButtonSpec& spec) 
 void QtPictureButton::LoadDescription(std::string& description) {
     PictureButtonWidget& widget = LiveWidget();
     std::vector<PictureButtonWidget::Button> buttons;
-    for (const ButtonSpec& spec : ButtonDescription::ParseText(description))
+    for (const common::ButtonSpec& spec : common::ButtonDescription::ParseText(description))
         buttons.push_back(MakeButton(spec));
     widget.ShowSet(kDescriptionSet, std::move(buttons));
 }
@@ -108,7 +108,7 @@ void QtPictureButton::BeginButtonSet(std::string_view setName) {
 
 void QtPictureButton::AddButton(std::string_view name, std::string& definition) {
     PictureButtonWidget& widget = LiveWidget();
-    widget.Add(MakeButton(ButtonDescription::ParseDefinition(name, definition)));
+    widget.Add(MakeButton(common::ButtonDescription::ParseDefinition(name, definition)));
 }
 
 void QtPictureButton::SetButtonToolTip(std::string_view name, std::string& toolTip) {

@@ -12,7 +12,7 @@
 // - events ButtonClick, ButtonEnter, ButtonLeave with the button's name and the name of its set
 
 #include "platform/PictureButton.h"
-#include "platform/qt/ButtonDescription.h"
+#include "platform/common/ButtonDescription.h"
 #include "platform/qt/DeferredOwner.h"
 #include "platform/qt/PictureButtonWidget.h"
 #include "platform/qt/QtControl.h"
@@ -74,7 +74,7 @@ protected:
 private:
     PictureButtonWidget& LiveWidget() const;
     std::filesystem::path PicturePath(std::string_view fileName) const;
-    PictureButtonWidget::Button MakeButton(const ButtonSpec& spec) const;
+    PictureButtonWidget::Button MakeButton(const common::ButtonSpec& spec) const;
 
     DeferredOwner<PictureButtonWidget> m_widget;
     std::string m_folder;

@@ -11,7 +11,7 @@
 
 #include "platform/qt/QtPlatform.h"
 
-#include "platform/qt/BackendCast.h"
+#include "platform/common/BackendCast.h"
 #include "platform/qt/FrameWidget.h"
 #include "platform/qt/GuardedApplication.h"
 #include "platform/qt/PictureLoader.h"
@@ -108,7 +108,7 @@ QWidget* VisibleFrame() {
 }
 
 QWidget& SurfaceWidgetOf(Surface& surface) {
-    SurfaceWidget* widget = BackendCast<QtSurface>(surface).Widget();
+    SurfaceWidget* widget = common::BackendCast<QtSurface>(surface).Widget();
     if (!widget)
         throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
     return *widget;
@@ -149,7 +149,7 @@ std::unique_ptr<FrameWindow> QtPlatform::CreateFrameWindow() {
 }
 
 std::unique_ptr<Surface> QtPlatform::CreateSurface(FrameWindow& frame, std::string name) {
-    return std::make_unique<QtSurface>(BackendCast<QtFrameWindow>(frame), std::move(name));
+    return std::make_unique<QtSurface>(common::BackendCast<QtFrameWindow>(frame), std::move(name));
 }
 
 std::unique_ptr<Label> QtPlatform::CreateLabel(Surface& surface, std::string name) {

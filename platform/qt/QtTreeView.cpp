@@ -132,7 +132,7 @@ void QtTreeView::SetRedraw(bool redraw) {
 
 void QtTreeView::SetTabStops(std::string_view tabStops) {
     if (m_tree)
-        m_tree->SetTabStops(TabStops::Parse(tabStops));
+        m_tree->SetTabStops(common::TabStops::Parse(tabStops));
 }
 
 void QtTreeView::SetPicture(PicturePtr picture) {

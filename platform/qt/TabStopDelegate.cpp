@@ -19,7 +19,7 @@ int TextWidth(const QStringList& pieces, const std::vector<int>& offsets, const 
 } // namespace
 
 std::vector<int> TabStopDelegate::PieceOffsets(const QStringList& pieces, const QFontMetrics& metrics,
-                                               const TabStops& stops) {
+                                               const common::TabStops& stops) {
     std::vector<int> offsets;
     int x = 0;
     for (qsizetype i = 0; i < pieces.size(); ++i) {

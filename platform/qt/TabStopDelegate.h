@@ -5,7 +5,7 @@
 // - the node's own back colour behind its text only (none: the tree's background or picture shows)
 // - the node's own text colour and font; the selection in the palette's highlight colours
 
-#include "platform/qt/TabStops.h"
+#include "platform/common/TabStops.h"
 
 #include <QStyledItemDelegate>
 #include <vector>
@@ -16,8 +16,8 @@ class TabStopDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    void SetTabStops(TabStops stops) { m_stops = std::move(stops); }
-    const TabStops& Stops() const { return m_stops; }
+    void SetTabStops(common::TabStops stops) { m_stops = std::move(stops); }
+    const common::TabStops& Stops() const { return m_stops; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -25,11 +25,11 @@ public:
 
     // Where each tab-separated piece of text starts, in pixels from the start of the text.
     static std::vector<int> PieceOffsets(const QStringList& pieces, const QFontMetrics& metrics,
-                                         const TabStops& stops);
+                                         const common::TabStops& stops);
 
 private:
     static constexpr int kPadding = 2;
-    TabStops m_stops;
+    common::TabStops m_stops;
 };
 
 } // namespace platform::qt

@@ -92,7 +92,7 @@ std::string TreeWidget::KeyOf(const QTreeWidgetItem& item) {
     return item.data(0, kKeyRole).toString().toStdString();
 }
 
-void TreeWidget::SetTabStops(TabStops stops) {
+void TreeWidget::SetTabStops(common::TabStops stops) {
     m_delegate.SetTabStops(std::move(stops));
     // Row sizes depend on the stops; the view caches them until told.
     doItemsLayout();

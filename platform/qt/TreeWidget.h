@@ -41,8 +41,8 @@ public:
     QTreeWidgetItem& Node(std::string_view key) const;
     static std::string KeyOf(const QTreeWidgetItem& item);
 
-    void SetTabStops(TabStops stops);
-    const TabStops& Stops() const { return m_delegate.Stops(); }
+    void SetTabStops(common::TabStops stops);
+    const common::TabStops& Stops() const { return m_delegate.Stops(); }
     void SetBackgroundPicture(std::shared_ptr<const QtPicture> picture);
 
 protected:

@@ -3,7 +3,7 @@
 // - SetWallpaper: the part of a width x height window picture under the control (mode 1; any other mode
 //   cuts at the picture's corner); partWidth and partHeight give the size to cut, 0 or less the control's
 //   own; they are read, never written
-// - LoadDescription (format in platform/qt/ButtonDescription.h): the buttons become the set "Description"
+// - LoadDescription (format in platform/common/ButtonDescription.h): the buttons become the set "Description"
 // - BeginButtonSet, AddButton ("109,picture,left,top"), SetButtonToolTip, ButtonSetDone, EndButtonSet
 // - SetButtonState: 0 on, 3 off and hidden, any other value off and shown disabled; unknown names pass
 // - owner-drawn: what lies under it (SeeThrough), the background, the wallpaper part, the shown set's buttons
@@ -151,7 +151,7 @@ RECT Win32PictureButton::WallpaperSource() const {
     return part;
 }
 
-Win32PictureButton::Button Win32PictureButton::MakeButton(const platform::qt::ButtonSpec& spec) const {
+Win32PictureButton::Button Win32PictureButton::MakeButton(const platform::common::ButtonSpec& spec) const {
     Button button;
     button.name = spec.name;
     button.picture = Win32PictureLoader::Load(PicturePath(spec.picture));
@@ -166,7 +166,8 @@ void Win32PictureButton::LoadDescription(std::string& description) {
     if (!Hwnd())
         throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
     std::vector<Button> buttons;
-    for (const platform::qt::ButtonSpec& spec : platform::qt::ButtonDescription::ParseText(description))
+    for (const platform::common::ButtonSpec& spec :
+         platform::common::ButtonDescription::ParseText(description))
         buttons.push_back(MakeButton(spec));
     ShowSet(kDescriptionSet, std::move(buttons));
 }
@@ -178,7 +179,7 @@ void Win32PictureButton::BeginButtonSet(std::string_view) {
 void Win32PictureButton::AddButton(std::string_view name, std::string& definition) {
     if (!Hwnd())
         throw core::Error::Standard(core::ErrorNumber::kObjectRequired);
-    Button button = MakeButton(platform::qt::ButtonDescription::ParseDefinition(name, definition));
+    Button button = MakeButton(platform::common::ButtonDescription::ParseDefinition(name, definition));
     const auto same = std::find_if(m_pending.begin(), m_pending.end(),
                                    [&](const Button& other) { return other.name == button.name; });
     if (same != m_pending.end()) {

@@ -5,7 +5,7 @@
 // - SetWallpaper: the part of a width x height window picture under the control (mode 1; any other mode
 //   cuts at the picture's corner); partWidth and partHeight give the size to cut, 0 or less the control's
 //   own; they are read, never written
-// - LoadDescription (format in platform/qt/ButtonDescription.h): the buttons become the set "Description"
+// - LoadDescription (format in platform/common/ButtonDescription.h): the buttons become the set "Description"
 // - BeginButtonSet, AddButton ("109,picture,left,top"), SetButtonToolTip, ButtonSetDone, EndButtonSet
 // - SetButtonState: 0 on, 3 off and hidden, any other value off and shown disabled; unknown names pass
 // - owner-drawn: what lies under it (SeeThrough), the background, the wallpaper part, the shown set's buttons
@@ -17,7 +17,7 @@
 //   button's name and the name of its set; a button turned off under the pointer is left at once
 
 #include "platform/PictureButton.h"
-#include "platform/qt/ButtonDescription.h"
+#include "platform/common/ButtonDescription.h"
 #include "platform/win32/GdiFont.h"
 #include "platform/win32/SeeThrough.h"
 #include "platform/win32/Win32Control.h"
@@ -92,7 +92,7 @@ protected:
 
 private:
     std::filesystem::path PicturePath(std::string_view fileName) const;
-    Button MakeButton(const platform::qt::ButtonSpec& spec) const;
+    Button MakeButton(const platform::common::ButtonSpec& spec) const;
     void ShowSet(std::string name, std::vector<Button> buttons);
     const Button* ButtonAt(POINT point) const;
     void Paint();

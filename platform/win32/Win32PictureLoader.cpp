@@ -6,7 +6,7 @@
 #include "platform/win32/Win32PictureLoader.h"
 
 #include "core/Error.h"
-#include "platform/qt/PcxReader.h"
+#include "platform/common/PcxReader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -66,7 +66,7 @@ HBITMAP CreateDib(int width, int height, void** bits) {
 
 std::shared_ptr<const Win32Picture> LoadPcx(const std::vector<std::uint8_t>& bytes,
                                             const std::filesystem::path& file) {
-    const std::optional<platform::qt::PcxImage> pcx = platform::qt::PcxReader::Decode(bytes);
+    const std::optional<platform::common::PcxImage> pcx = platform::common::PcxReader::Decode(bytes);
     if (!pcx || pcx->width <= 0 || pcx->height <= 0)
         throw InvalidPicture();
     void* bits = nullptr;
@@ -159,7 +159,7 @@ std::shared_ptr<const Win32Picture> LoadOlePicture(const std::vector<std::uint8_
 
 std::shared_ptr<const Win32Picture> Win32PictureLoader::Load(const std::filesystem::path& file) {
     const std::vector<std::uint8_t> bytes = ReadFile(file);
-    if (platform::qt::PcxReader::Recognises(bytes))
+    if (platform::common::PcxReader::Recognises(bytes))
         return LoadPcx(bytes, file);
     if (const std::optional<int> type = IconFileType(bytes))
         return LoadIconFile(*type, bytes, file);

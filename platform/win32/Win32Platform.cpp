@@ -12,7 +12,7 @@
 #include "platform/win32/Win32Platform.h"
 
 #include "core/Error.h"
-#include "platform/qt/BackendCast.h"
+#include "platform/common/BackendCast.h"
 #include "platform/system/Shell.h"
 #include "platform/win32/ApplicationPointer.h"
 #include "platform/win32/InputCodes.h"
@@ -34,7 +34,7 @@
 
 namespace platform::win32 {
 
-using platform::qt::BackendCast;
+using platform::common::BackendCast;
 
 namespace {
 

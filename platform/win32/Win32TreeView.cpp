@@ -220,7 +220,7 @@ void Win32TreeView::SetRedraw(bool redraw) {
 }
 
 void Win32TreeView::SetTabStops(std::string_view tabStops) {
-    m_tabStops = platform::qt::TabStops::Parse(tabStops);
+    m_tabStops = platform::common::TabStops::Parse(tabStops);
     if (Hwnd())
         InvalidateRect(Hwnd(), nullptr, TRUE);
 }

@@ -14,7 +14,7 @@
 //   focus gained and lost, expand and collapse by key
 
 #include "platform/TreeView.h"
-#include "platform/qt/TabStops.h"
+#include "platform/common/TabStops.h"
 #include "platform/win32/GdiFont.h"
 #include "platform/win32/Win32Control.h"
 #include "platform/win32/Win32Picture.h"
@@ -90,7 +90,7 @@ private:
     std::map<std::string, Node*, std::less<>> m_keys;
     std::map<std::pair<int, bool>, std::unique_ptr<GdiFont>> m_fonts;
     Font m_font;
-    platform::qt::TabStops m_tabStops;
+    platform::common::TabStops m_tabStops;
     std::shared_ptr<const Win32Picture> m_picture;
     int m_pressedButton = 0;
     POINT m_pressedAt{};

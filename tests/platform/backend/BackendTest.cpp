@@ -1,9 +1,9 @@
 // The behaviour both desktop backends share, run against each of them: the same table, two test programs.
 
 #include "BackendUnderTest.h"
-#include "PcxWriter.h"
 #include "PictureFiles.h"
 #include "core/Error.h"
+#include "tests/platform/common/PcxWriter.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "PcxWriter.h"
 #include "QtTestEnvironment.h"
 #include "TestPictures.h"
 #include "core/Error.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/QtSurface.h"
+#include "tests/platform/common/PcxWriter.h"
 
 #include <QAbstractButton>
 #include <QApplication>

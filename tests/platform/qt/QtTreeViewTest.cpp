@@ -304,35 +304,9 @@ TEST_F(QtTreeViewTest, BackgroundPictureShowsBehindTheNodes) {
 
 // --- tab stops --------------------------------------------------------------------------------------------
 
-TEST(TabStopsTest, ParsesTheConfiguredPositions) {
-    const struct {
-        const char* text;
-        std::vector<int> positions;
-    } cases[] = {
-        {"25", {25}}, {"25,60", {25, 60}}, {" 25 60 ", {25, 60}}, {"", {}}, {"60,25,0,90", {60, 90}}};
-    for (const auto& test : cases)
-        EXPECT_EQ(qt::TabStops::Parse(test.text).Positions(), test.positions) << test.text;
-}
-
-TEST(TabStopsTest, NextStopLiesRightOfThePoint) {
-    const qt::TabStops single = qt::TabStops::Parse("25");
-    const qt::TabStops pair = qt::TabStops::Parse("20,50");
-    const qt::TabStops none;
-
-    EXPECT_EQ(single.Next(0), 25);
-    EXPECT_EQ(single.Next(24), 25);
-    EXPECT_EQ(single.Next(25), 50);
-    EXPECT_EQ(single.Next(60), 75);
-    EXPECT_EQ(pair.Next(10), 20);
-    EXPECT_EQ(pair.Next(20), 50);
-    EXPECT_EQ(pair.Next(51), 80);
-    EXPECT_EQ(none.Next(0), 32);
-    EXPECT_EQ(none.Next(40), 64);
-}
-
 TEST_F(QtTreeViewTest, TitlesStartOnTheTabStop) {
     const QFontMetrics metrics(Tree().font());
-    const qt::TabStops stops = qt::TabStops::Parse("25");
+    const common::TabStops stops = common::TabStops::Parse("25");
     EXPECT_EQ(qt::TabStopDelegate::PieceOffsets({"1", "Greetings"}, metrics, stops),
               (std::vector<int>{0, 25}));
     EXPECT_EQ(qt::TabStopDelegate::PieceOffsets({"WWWWWWWW", "x"}, metrics, stops)[1],

@@ -2,11 +2,11 @@
 // - Parse: tab stops as configured ("25", "25,60")
 // - Next: the stop right of a position, repeating the last interval past the last stop
 
-#include "platform/qt/TabStops.h"
+#include "platform/common/TabStops.h"
 
 #include <algorithm>
 
-namespace platform::qt {
+namespace platform::common {
 
 namespace {
 
@@ -46,4 +46,4 @@ int TabStops::Next(int x) const {
     return last + ((x - last) / interval + 1) * interval;
 }
 
-} // namespace platform::qt
+} // namespace platform::common

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace platform::qt {
+namespace platform::common {
 
 // A decoded PCX picture: width x height pixels, rows top to bottom, each 0xAARRGGBB.
 struct PcxImage {
@@ -22,7 +22,8 @@ struct PcxImage {
 // Reads ZSoft PCX files, which Qt has no reader for: run-length encoded, 1, 2, 4 or 8 bits per pixel in up
 // to four planes; 8-bit single-plane pictures take the 256-colour palette at the end of the file, 8-bit
 // three- and four-plane pictures are direct colour, everything else takes the 16-colour header palette
-// (one-bit single-plane pictures are black and white). Free of Qt so that it can be fuzzed on its own.
+// (one-bit single-plane pictures are black and white). Free of any toolkit so that it can be fuzzed on its
+// own.
 class PcxReader {
 public:
     // True when the bytes start like a PCX file.
@@ -31,4 +32,4 @@ public:
     static std::optional<PcxImage> Decode(std::span<const uint8_t> file);
 };
 
-} // namespace platform::qt
+} // namespace platform::common

@@ -1,11 +1,11 @@
-#include "platform/qt/PcxReader.h"
+#include "platform/common/PcxReader.h"
 
-#include "PcxWriter.h"
+#include "tests/platform/common/PcxWriter.h"
 
 #include <gtest/gtest.h>
 
-using platform::qt::PcxImage;
-using platform::qt::PcxReader;
+using platform::common::PcxImage;
+using platform::common::PcxReader;
 
 namespace {
 

@@ -3,11 +3,11 @@
 // - Decode: run-length encoded PCX in 1, 2, 4 or 8 bits per pixel and up to four planes, with every length
 // checked
 
-#include "platform/qt/PcxReader.h"
+#include "platform/common/PcxReader.h"
 
 #include <cstddef>
 
-namespace platform::qt {
+namespace platform::common {
 
 namespace {
 
@@ -18,7 +18,8 @@ constexpr uint8_t kVgaPaletteMarker = 0x0C;
 constexpr size_t kVgaPaletteSize = 768;
 constexpr int kMaxSide = 16384;
 constexpr size_t kMaxPixels = size_t{1} << 26;
-// A run of the encoding is two bytes giving at most 63, so no file decodes to more than this many bytes per byte.
+// A run of the encoding is two bytes giving at most 63, so no file decodes to more than this many bytes per
+// byte.
 constexpr size_t kMaxExpansion = 32;
 
 struct Header {
@@ -185,4 +186,4 @@ std::optional<PcxImage> PcxReader::Decode(std::span<const uint8_t> file) {
     return Assemble(file, *header, *lines);
 }
 
-} // namespace platform::qt
+} // namespace platform::common

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace platform::qt {
+namespace platform::common {
 
 // Which pixels of the picture the screen shows through: width x height flags, rows top to bottom.
 struct IconMaskBits {
@@ -21,7 +21,7 @@ struct IconMaskBits {
 // The transparency of an icon or cursor (".ico", ".cur") that keeps it in the AND mask after the colour
 // bits, which Qt's reader of those files leaves unused: without it a pointer drawn on a masked background
 // shows as an opaque square. Images of 32 bits per pixel carry their own alpha and PNG images their own
-// transparency: they have no mask here. Free of Qt so that it can be fuzzed on its own.
+// transparency: they have no mask here. Free of any toolkit so that it can be fuzzed on its own.
 class IconMask {
 public:
     // The mask of the first image; nothing when the file is no icon or cursor, its first image has no mask
@@ -29,4 +29,4 @@ public:
     static std::optional<IconMaskBits> Read(std::span<const uint8_t> file);
 };
 
-} // namespace platform::qt
+} // namespace platform::common

@@ -1,4 +1,4 @@
-#include "PcxWriter.h"
+#include "tests/platform/common/PcxWriter.h"
 
 #include <algorithm>
 

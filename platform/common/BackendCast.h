@@ -6,7 +6,7 @@
 
 #include "core/Error.h"
 
-namespace platform::qt {
+namespace platform::common {
 
 // The Qt object behind an interface reference; an object of another backend is an "Object required" error.
 template <class Backend, class Interface> Backend& BackendCast(Interface& object) {
@@ -16,4 +16,4 @@ template <class Backend, class Interface> Backend& BackendCast(Interface& object
     return *backend;
 }
 
-} // namespace platform::qt
+} // namespace platform::common

@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::qt {
+namespace platform::common {
 
 struct ButtonSpec {
     std::string name;
@@ -55,4 +55,4 @@ public:
     static std::vector<ButtonSpec> ParseText(std::string_view text);
 };
 
-} // namespace platform::qt
+} // namespace platform::common

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::qt {
+namespace platform::common {
 
 // Tab stop positions in pixels from the start of a node's text, as a tree's configuration writes them:
 // whole numbers separated by anything else ("25", "25,60" or "25 60"). Past the last stop further stops
@@ -27,4 +27,4 @@ private:
     std::vector<int> m_positions;
 };
 
-} // namespace platform::qt
+} // namespace platform::common

@@ -1,11 +1,11 @@
-#include "platform/qt/ButtonDescription.h"
+#include "platform/common/ButtonDescription.h"
 
 #include "core/Error.h"
 
 #include <gtest/gtest.h>
 
-using platform::qt::ButtonDescription;
-using platform::qt::ButtonSpec;
+using platform::common::ButtonDescription;
+using platform::common::ButtonSpec;
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/qt/CursorHotSpot.h"
+#include "platform/common/CursorHotSpot.h"
 
-namespace platform::qt {
+namespace platform::common {
 
 namespace {
 
@@ -17,4 +17,4 @@ std::optional<CursorHotSpot::Point> CursorHotSpot::Read(std::span<const uint8_t>
     return Point{file[10] | (file[11] << 8), file[12] | (file[13] << 8)};
 }
 
-} // namespace platform::qt
+} // namespace platform::common

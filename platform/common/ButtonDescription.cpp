@@ -3,7 +3,7 @@
 // - ParseText: a LoadDescription text, one button per line (format below)
 // - core::Error 5 for anything malformed, naming the line
 
-#include "platform/qt/ButtonDescription.h"
+#include "platform/common/ButtonDescription.h"
 
 #include "core/Error.h"
 #include "core/Text.h"
@@ -11,7 +11,7 @@
 #include <charconv>
 #include <optional>
 
-namespace platform::qt {
+namespace platform::common {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::vector<ButtonSpec> ButtonDescription::ParseText(std::string_view text) {
     return buttons;
 }
 
-} // namespace platform::qt
+} // namespace platform::common

@@ -1,6 +1,6 @@
-#include "platform/qt/IconMask.h"
+#include "platform/common/IconMask.h"
 
-namespace platform::qt {
+namespace platform::common {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<IconMaskBits> IconMask::Read(std::span<const uint8_t> file) {
     return mask;
 }
 
-} // namespace platform::qt
+} // namespace platform::common

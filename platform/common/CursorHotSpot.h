@@ -7,9 +7,9 @@
 #include <optional>
 #include <span>
 
-namespace platform::qt {
+namespace platform::common {
 
-// The pixel of a cursor (".cur") that points. Free of Qt so that it can be fuzzed on its own.
+// The pixel of a cursor (".cur") that points. Free of any toolkit so that it can be fuzzed on its own.
 class CursorHotSpot {
 public:
     struct Point {
@@ -21,4 +21,4 @@ public:
     static std::optional<Point> Read(std::span<const uint8_t> file);
 };
 
-} // namespace platform::qt
+} // namespace platform::common
