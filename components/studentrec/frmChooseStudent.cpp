@@ -1,5 +1,6 @@
 #include "components/studentrec/frmChooseStudent.h"
 
+#include "components/common/LabelStyle.h"
 #include "core/Error.h"
 #include "core/Guard.h"
 
@@ -52,7 +53,9 @@ frmChooseStudent::frmChooseStudent(platform::Platform& ui, platform::FrameWindow
     core::Guard([&] { m_window->SetPicture(ui.LoadPicture(pictures / "students.bmp")); },
                 [](const core::Error&) {});
     m_lblTitle = MakeLabel(ui, *m_window, "lblTitle", "Who is learning today?", 40, 36, 18, true);
-    m_lblHint = MakeLabel(ui, *m_window, "lblHint", kChooseHint, 40, 80, 11, false);
+    // Two lines fit above the rule: a wider font than the course was drawn with wraps rather than runs out.
+    m_lblHint = LabelStyle{40, 72, 560, 36, 11, false, kNameColour}.Make(ui, *m_window, "lblHint");
+    m_lblHint->SetCaption(kChooseHint);
     m_roseStudents = ui.CreatePictureButton(*m_window, "roseStudents");
     m_roseStudents->SetLeft(0);
     m_roseStudents->SetTop(0);

@@ -25,7 +25,7 @@ frmLesson::frmLesson(platform::Platform& ui, platform::FrameWindow& frame,
     m_lblTool = LabelStyle{40, 108, 560, 28, 15, true, kWhite}.Make(ui, *m_window, "lblTool");
     m_lblBody = LabelStyle{50, 150, 540, 230, 12, false, kWhite}.Make(ui, *m_window, "lblBody");
     m_lblLearner = LabelStyle{40, 418, 260, 20, 11, false, kPale}.Make(ui, *m_window, "lblLearner");
-    m_lblKeys = LabelStyle{40, 440, 280, 34, 8, false, kPale}.Make(ui, *m_window, "lblKeys");
+    m_lblKeys = LabelStyle{40, 440, 250, 34, 8, false, kPale}.Make(ui, *m_window, "lblKeys");
     m_lblKeys->SetCaption("Tab or arrows: mark a button. Enter: press it. Esc: back to the menu.");
     m_roseLesson = std::make_unique<ButtonPanel>(
         ui, *m_window, "roseLesson", pictures, ButtonPanel::Place{300, kButtonsTop, 340, 80},

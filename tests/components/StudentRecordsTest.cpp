@@ -159,6 +159,23 @@ TEST_F(StudentRecordsTest, TheClickedStudentBecomesCurrentAndGetsAFolder) {
     EXPECT_THROW(m_ui.FindSurface("frmChooseStudent"), std::out_of_range) << "the window is gone";
 }
 
+// Other systems' fonts are wider: the hint wraps in the window rather than running out of it.
+TEST_F(StudentRecordsTest, TheHintWrapsWithinTheWindow) {
+    WriteStudentList("Anna\n");
+    bool wraps = false;
+    int right = 0;
+    ClickLater(frmChooseStudent::ButtonName(0), [&] {
+        const platform::fake::FakeLabel& hint = m_ui.FindLabel("lblHint");
+        wraps = hint.WordWrap();
+        right = hint.Left() + hint.Width();
+    });
+
+    EXPECT_TRUE(m_records.SelectStudent(true));
+
+    EXPECT_TRUE(wraps);
+    EXPECT_LE(right, 600);
+}
+
 TEST_F(StudentRecordsTest, TheChoiceSitsWhereTheMenuSits) {
     WriteStudentList("Anna\n");
     m_listener.ClientWidthTwips = 12000;

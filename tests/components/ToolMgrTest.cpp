@@ -106,6 +106,15 @@ TEST_F(ToolMgrTest, TheLessonSitsWhereTheMenuSits) {
     EXPECT_EQ(m_ui.FindSurface("frmLesson").Top(), 900);
 }
 
+// The hint wraps within its width, which other systems' fonts fill differently: only its width keeps it
+// clear.
+TEST_F(ToolMgrTest, TheKeyHintEndsBeforeTheLessonsButtons) {
+    StartLesson();
+
+    const platform::fake::FakeLabel& keys = m_ui.FindLabel("lblKeys");
+    EXPECT_LE(keys.Left() + keys.Width(), m_ui.FindPictureButton("roseLesson").Left());
+}
+
 TEST_F(ToolMgrTest, NextToolShowsTheNextAndIsOffOnTheLast) {
     StartLesson();
 
