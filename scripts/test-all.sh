@@ -15,6 +15,16 @@ case ${1-} in
 esac
 scripts/install-deps.sh
 jobs=$(nproc)
+
+# Prints what the named tests of a preset printed, passed or not: the Windows registration, the installer's
+# silent run and the lesson from the installed folder are shown in the log, not only their verdict.
+show_output() {
+    awk -v wanted="^($2)\$" '
+        /^[0-9]+\/[0-9]+ Testing: / { shown = $3 ~ wanted; name = $3; next }
+        shown && /^Output:$/ { printing = 1; getline; print "--- what " name " printed ---"; next }
+        /^<end of output>$/ { printing = 0 }
+        printing' "build/$1/Testing/Temporary/LastTest.log"
+}
 for preset in dev asan fuzz windows32 windows64; do
     echo "=== $preset ==="
     cmake --preset "$preset" >/dev/null
@@ -22,7 +32,10 @@ for preset in dev asan fuzz windows32 windows64; do
     case $preset in
     # Wine's windows are X11 windows: every Wine process of the run, the prefix's desktop among them, shares
     # one virtual display.
-    windows*) xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j "$jobs" ;;
+    windows*)
+        xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j "$jobs"
+        show_output "$preset" "wine_regsvr32_components|e2e_wine_installer"
+        ;;
     *) ctest --preset "$preset" -j "$jobs" ;;
     esac
     if $remove_builds; then
