@@ -92,20 +92,6 @@ ChildProcess::Output ChildProcess::Capture(const std::vector<std::string>& argum
     return {process != 0 ? ChildProcess(process).Wait() : -1, text};
 }
 
-int ChildProcess::Run(const std::vector<std::string>& arguments) {
-    try {
-        return Start(arguments).Wait();
-    } catch (const std::runtime_error&) {
-        return -1;
-    }
-}
-
-ChildProcess::ChildProcess(ChildProcess&& other) noexcept : m_process(std::exchange(other.m_process, 0)) {}
-
-ChildProcess::~ChildProcess() {
-    Kill();
-}
-
 int ChildProcess::Wait() {
     const HANDLE process = Handle(std::exchange(m_process, 0));
     if (process == nullptr) {

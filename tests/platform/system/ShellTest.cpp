@@ -1,31 +1,15 @@
 #include "platform/system/Shell.h"
 
+#include "tests/support/AwaitedFile.h"
 #include "tests/support/EnvironmentVariable.h"
 #include "tests/support/TemporaryFolder.h"
 
-#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <thread>
 
 using platform::system::ShellOpen;
 
 namespace {
-
-// The opener is not waited for, so its record is awaited; a missing record ends the wait after a while.
-std::optional<std::string> AwaitRecord(const std::filesystem::path& record) {
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        if (std::filesystem::exists(record)) {
-            std::ifstream in(record);
-            std::ostringstream text;
-            text << in.rdbuf();
-            return text.str();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return std::nullopt;
-}
 
 class ShellTest : public testing::Test {
 protected:
@@ -47,14 +31,14 @@ TEST_F(ShellTest, ADocumentNameThatLooksLikeACommandIsOneArgument) {
     const auto document = m_folder / "a; rm -rf x";
     std::filesystem::create_directory(m_folder / "x");
     ASSERT_TRUE(ShellOpen(document));
-    EXPECT_EQ(AwaitRecord(m_record), "1\n" + document.string() + "\n");
+    EXPECT_EQ(AwaitFile(m_record), "1\n" + document.string() + "\n");
     EXPECT_TRUE(std::filesystem::exists(m_folder / "x"));
 }
 
 // A relative name is made absolute, so a document called "-h" cannot be taken for an option of the opener.
 TEST_F(ShellTest, ARelativeDocumentIsPassedAsAnAbsolutePath) {
     ASSERT_TRUE(ShellOpen("--help"));
-    EXPECT_EQ(AwaitRecord(m_record), "1\n" + (std::filesystem::current_path() / "--help").string() + "\n");
+    EXPECT_EQ(AwaitFile(m_record), "1\n" + (std::filesystem::current_path() / "--help").string() + "\n");
 }
 
 TEST_F(ShellTest, AnOpenerThatCannotBeStartedIsAFailure) {

@@ -4,35 +4,18 @@
 
 #include "platform/system/RegistryStore.h"
 #include "platform/system/Shell.h"
+#include "tests/support/AwaitedFile.h"
 #include "tests/support/TemporaryFolder.h"
 
-#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
 
 namespace platform::system {
 namespace {
 
 constexpr const char* kTypeKey = "HKEY_CLASSES_ROOT\\.coursehosttest";
 constexpr const char* kClassKey = "HKEY_CLASSES_ROOT\\CourseHost.TestDocument";
-
-// The program is not waited for, so its record is awaited; a missing record ends the wait after a while.
-std::optional<std::string> AwaitRecord(const std::filesystem::path& record) {
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        if (std::filesystem::exists(record)) {
-            std::ifstream in(record);
-            std::ostringstream text;
-            text << in.rdbuf();
-            return text.str();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return std::nullopt;
-}
 
 class ShellWin32Test : public testing::Test {
 protected:
@@ -58,7 +41,7 @@ TEST_F(ShellWin32Test, TheProgramOfTheDocumentsTypeIsStartedWithTheDocument) {
 
     ASSERT_TRUE(ShellOpen(document));
 
-    EXPECT_EQ(AwaitRecord(m_record), "1\n" + document.string() + "\n");
+    EXPECT_EQ(AwaitFile(m_record), "1\n" + document.string() + "\n");
 }
 
 TEST_F(ShellWin32Test, ARelativeDocumentIsOpenedByItsAbsolutePath) {
@@ -70,7 +53,7 @@ TEST_F(ShellWin32Test, ARelativeDocumentIsOpenedByItsAbsolutePath) {
 
     std::filesystem::current_path(before);
     ASSERT_TRUE(opened);
-    EXPECT_EQ(AwaitRecord(m_record), "1\n" + document.string() + "\n");
+    EXPECT_EQ(AwaitFile(m_record), "1\n" + document.string() + "\n");
 }
 
 TEST_F(ShellWin32Test, AMissingDocumentOrAnEmptyNameIsAFailure) {
