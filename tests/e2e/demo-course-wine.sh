@@ -18,6 +18,7 @@ program=$1
 work=$(realpath -m "$2")
 
 source "$(dirname "$0")/learner.sh"
+source "$(dirname "$0")/one-program.sh"
 on_virtual_display "$0" "$program" "$work"
 
 # Wine's menu builder would copy the prefix's menu entries into the desktop menu of whoever runs the test.
@@ -62,19 +63,6 @@ find_area() {
     area_x=$((x + (width - 640) / 2))
     area_y=$((y + (height - 480) / 2))
     echo "the surfaces at $area_x,$area_y of a $width x $height window"
-}
-
-click() {
-    xdotool mousemove $((area_x + $1)) $((area_y + $2)) click 1
-}
-
-# Whether a point of the menu's area has about that colour.
-has_colour() {
-    screen_has_colour $((area_x + $1)) $((area_y + $2)) "$3" "$4" "$5"
-}
-
-e2e_alive() {
-    kill -0 "$host_pid" 2>/dev/null || fail "coursehost ended while waiting for $1"
 }
 
 window_shown() { xdotool search --name '^Zarvent$' >/dev/null 2>&1; }

@@ -17,6 +17,7 @@ program=$(realpath "$1")
 work=$(realpath -m "$2")
 
 source "$(dirname "$0")/learner.sh"
+source "$(dirname "$0")/one-program.sh"
 on_virtual_display "$0" "$program" "$work"
 
 export QT_QPA_PLATFORM=xcb
@@ -45,20 +46,6 @@ finish() {
     fi
 }
 trap finish EXIT
-
-# Clicks a point of the menu's area.
-click() {
-    xdotool mousemove $((area_x + $1)) $((area_y + $2)) click 1
-}
-
-# Whether a point of the menu's area has about that colour.
-has_colour() {
-    screen_has_colour $((area_x + $1)) $((area_y + $2)) "$3" "$4" "$5"
-}
-
-e2e_alive() {
-    kill -0 "$host_pid" 2>/dev/null || fail "coursehost ended while waiting for $1"
-}
 
 window_shown() { xdotool search --name '^Zarvent$' >/dev/null 2>&1; }
 # The screens, by a point of their background pictures.

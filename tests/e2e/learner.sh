@@ -1,5 +1,6 @@
 # What the end-to-end scripts share to drive a program on a virtual display as a learner does. Sourced, not run.
-# A script defines e2e_alive (fails when its program ended) before it waits.
+# A script defines e2e_alive (fails when its program ended) before it waits; one-program.sh has the one of a
+# script that drives a single program.
 
 # Runs the calling script again inside its own virtual display, on a fresh work folder.
 #     on_virtual_display "$0" <arguments...>      (the work folder is the last argument)
