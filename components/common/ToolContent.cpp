@@ -189,4 +189,11 @@ std::string ToolContent::SoundFileOf(std::string_view toolId, size_t phraseIndex
     return std::string(toolId) + "-" + std::to_string(phraseIndex + 1) + ".wav";
 }
 
+std::string ToolContent::Question::Sentence() const {
+    std::string sentence;
+    for (const std::string& word : Answers)
+        sentence += (sentence.empty() ? "" : " ") + word;
+    return sentence;
+}
+
 } // namespace components

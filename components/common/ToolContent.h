@@ -40,6 +40,9 @@ public:
         std::vector<std::string> Answers;
         std::string Meaning;
         int Line = 0;
+
+        // Order: the sentence, its words joined by blanks.
+        std::string Sentence() const;
     };
 
     static constexpr size_t kMostWrongAnswers = 3;

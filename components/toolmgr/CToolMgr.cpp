@@ -2,6 +2,7 @@
 
 #include "components/common/ChildPlacement.h"
 #include "components/common/CourseListFile.h"
+#include "components/common/QuizItems.h"
 #include "components/common/ToolContent.h"
 #include "components/toolmgr/ListenTool.h"
 #include "components/toolmgr/QuizTool.h"
@@ -37,9 +38,9 @@ std::string LessonIdOf(const std::string& toolId) {
 } // namespace
 
 CToolMgr::CToolMgr(platform::Platform& ui, std::filesystem::path courseRoot, StudentFolders students,
-                   Clock clock, std::shared_ptr<UnsavedProgress> unsaved)
+                   Clock clock, std::shared_ptr<UnsavedProgress> unsaved, CourseCalendar::Clock calendar)
     : m_ui(ui), m_courseRoot(std::move(courseRoot)), m_students(std::move(students)),
-      m_clock(std::move(clock)), m_unsaved(std::move(unsaved)) {}
+      m_clock(std::move(clock)), m_unsaved(std::move(unsaved)), m_calendar(std::move(calendar)) {}
 
 CToolMgr::~CToolMgr() = default;
 
@@ -120,7 +121,7 @@ void CToolMgr::ButtonsChanged() {
 
 std::optional<int> CToolMgr::QuizDone(int percent) {
     const std::string& key = m_tools[m_current].Id;
-    const double today = core::AutomationDateFromTimePoint(std::chrono::system_clock::now());
+    const double today = m_calendar();
     std::optional<int> best;
     core::Guard(
         [&] {
@@ -131,6 +132,46 @@ std::optional<int> CToolMgr::QuizDone(int percent) {
             m_listener->ErrorNotify(m_ObjID, error.Number(), error.Description());
         });
     return best;
+}
+
+void CToolMgr::PhraseShown(const ToolContent::Phrase& phrase) {
+    const std::string lessonId = LessonIdOf(m_tools[m_current].Id);
+    ChangeReviews([&](ReviewDeck& deck) { deck.Meet(phrase.Text, phrase.Meaning, lessonId, m_calendar()); });
+}
+
+void CToolMgr::QuestionShown() {
+    m_questionShownAt = m_clock();
+}
+
+void CToolMgr::QuestionAnswered(const ToolContent::Question& question, bool right) {
+    const double seconds = std::chrono::duration<double>(m_clock() - m_questionShownAt).count();
+    const bool order = question.Type == ToolContent::Question::Kind::Order;
+    const Rating rating =
+        order ? RatingOfOrder(right, seconds, question.Answers.size()) : RatingOfChoice(right, seconds);
+    const std::string lessonId = LessonIdOf(m_tools[m_current].Id);
+    ChangeReviews([&](ReviewDeck& deck) {
+        const double today = m_calendar();
+        // A sentence to put in order, with its meaning, is a phrase met in the quiz itself.
+        if (order && !question.Meaning.empty())
+            deck.Meet(question.Sentence(), question.Meaning, lessonId, today);
+        for (const std::string& text : ItemsAskedBy(question, deck.Items()))
+            deck.Answer(text, rating, today);
+    });
+}
+
+void CToolMgr::ChangeReviews(const std::function<void(ReviewDeck&)>& change) {
+    if (m_studentFolder.empty())
+        return;
+    const std::filesystem::path file = ReviewDeck::FileIn(m_studentFolder);
+    core::Guard(
+        [&] {
+            ReviewDeck deck = ReviewDeck::Read(file);
+            change(deck);
+            deck.Write(file);
+        },
+        [this](const core::Error& error) {
+            m_listener->ErrorNotify(m_ObjID, error.Number(), error.Description());
+        });
 }
 
 void CToolMgr::ShowCurrentTool() {
@@ -190,7 +231,7 @@ std::unique_ptr<TeachingTool> CToolMgr::MakeTool(size_t index, frmLesson::Page& 
 
 void CToolMgr::RecordCurrentTool() {
     const double seconds = std::chrono::duration<double>(m_clock() - m_shownAt).count();
-    const double today = core::AutomationDateFromTimePoint(std::chrono::system_clock::now());
+    const double today = m_calendar();
     core::Guard([&] { m_progress->AddTime(m_tools[m_current].Id, seconds, today); },
                 [this](const core::Error& error) {
                     m_listener->ErrorNotify(m_ObjID, error.Number(), error.Description());

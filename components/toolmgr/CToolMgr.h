@@ -1,6 +1,8 @@
 #pragma once
 
+#include "components/common/CourseCalendar.h"
 #include "components/common/LessonFile.h"
+#include "components/common/ReviewDeck.h"
 #include "components/common/StudentFolders.h"
 #include "components/toolmgr/ProgressLog.h"
 #include "components/toolmgr/TeachingTool.h"
@@ -39,10 +41,11 @@ public:
     };
 
     // Time that cannot be written is kept in unsaved for the next tool, of this lesson or of a later one
-    // that shares it.
+    // that shares it. The clock measures time spent; the calendar dates the records and the reviews.
     CToolMgr(platform::Platform& ui, std::filesystem::path courseRoot, StudentFolders students,
              Clock clock = std::chrono::steady_clock::now,
-             std::shared_ptr<UnsavedProgress> unsaved = std::make_shared<UnsavedProgress>());
+             std::shared_ptr<UnsavedProgress> unsaved = std::make_shared<UnsavedProgress>(),
+             CourseCalendar::Clock calendar = CourseCalendar::SystemClock());
     ~CToolMgr() override;
     CToolMgr(const CToolMgr&) = delete;
     CToolMgr& operator=(const CToolMgr&) = delete;
@@ -68,6 +71,11 @@ private:
     void BackToMenu() override;
     void ButtonsChanged() override;
     std::optional<int> QuizDone(int percent) override;
+    void PhraseShown(const ToolContent::Phrase& phrase) override;
+    void QuestionShown() override;
+    void QuestionAnswered(const ToolContent::Question& question, bool right) override;
+    // Reads the learner's review file, changes it and writes it back; a failure is reported to the host.
+    void ChangeReviews(const std::function<void(ReviewDeck&)>& change);
 
     void ShowCurrentTool();
     frmLesson::Page PageOf(size_t index) const;
@@ -83,6 +91,7 @@ private:
     StudentFolders m_students;
     Clock m_clock;
     std::shared_ptr<UnsavedProgress> m_unsaved;
+    CourseCalendar::Clock m_calendar;
     host::ICourseMgrListen* m_listener = nullptr;
     std::string m_ObjID;
     std::vector<Tool> m_tools;
@@ -93,6 +102,7 @@ private:
     std::unique_ptr<frmLesson> m_window;
     std::optional<ProgressLog> m_progress;
     std::chrono::steady_clock::time_point m_shownAt;
+    std::chrono::steady_clock::time_point m_questionShownAt;
     size_t m_current = 0;
     bool m_running = false;
     bool m_toolRecorded = false;

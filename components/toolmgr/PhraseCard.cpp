@@ -31,6 +31,7 @@ PhraseCard::~PhraseCard() = default;
 void PhraseCard::Show(size_t index, bool withMeaning) {
     m_index = index;
     const ToolContent::Phrase& phrase = m_phrases[index];
+    m_place.Events.PhraseShown(phrase);
     // A picture button of its own, as each phrase's picture is a file of the pictures folder.
     m_picture.reset();
     if (!phrase.Picture.empty())

@@ -167,6 +167,7 @@ void QuizTool::ShowQuestion() {
     if (order)
         m_buttons.SetOn(kUndo, false);
     m_buttons.SetShown(kTryAgain, false);
+    m_place.Events.QuestionShown();
 }
 
 void QuizTool::Choose(size_t place) {
@@ -192,9 +193,7 @@ void QuizTool::PickWord(size_t place) {
     m_buttons.SetOn(kUndo, true);
     if (m_picked.size() < shown.size())
         return;
-    std::string sentence;
-    for (const std::string& word : Current().Answers)
-        sentence += (sentence.empty() ? "" : " ") + word;
+    const std::string sentence = Current().Sentence();
     const bool right = built == sentence;
     Answered(right, right ? "Right! That is the sentence." : "Not quite: it is " + Quoted(sentence) + ".");
 }
@@ -215,6 +214,7 @@ void QuizTool::UndoWord() {
 void QuizTool::Answered(bool right, const std::string& feedback) {
     m_answered = true;
     m_right += right ? 1 : 0;
+    m_place.Events.QuestionAnswered(Current(), right);
     m_lblFeedback->SetForeColor(right ? kRightColour : kWrongColour);
     m_lblFeedback->SetCaption(feedback);
     for (size_t place = 0; place < Current().Answers.size(); ++place)

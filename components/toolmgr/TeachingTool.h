@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/common/ButtonRing.h"
+#include "components/common/ToolContent.h"
 #include "platform/Platform.h"
 
 #include <filesystem>
@@ -18,6 +19,12 @@ public:
     // A quiz ended with that score in percent; answers the best score the learner's records keep, nothing
     // when it could not be kept.
     virtual std::optional<int> QuizDone(int percent) = 0;
+    // The learner met a phrase: it becomes an item to review.
+    virtual void PhraseShown(const ToolContent::Phrase& phrase) = 0;
+    // A question is on show, and the learner's first answer to it; the time between them counts in how
+    // well the items it asks about are known.
+    virtual void QuestionShown() = 0;
+    virtual void QuestionAnswered(const ToolContent::Question& question, bool right) = 0;
 
 protected:
     ~TeachingToolEvents() = default;

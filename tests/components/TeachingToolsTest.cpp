@@ -1,4 +1,5 @@
 #include "FakeCourseMgrListen.h"
+#include "components/common/ReviewDeck.h"
 #include "components/toolmgr/CToolMgr.h"
 #include "components/toolmgr/QuizTool.h"
 #include "components/toolmgr/SpeakTool.h"
@@ -66,8 +67,9 @@ protected:
 
     void StartLesson(const std::string& firstTool = "2.1.1.1.1") {
         std::filesystem::create_directories(Students() / "Anna");
-        m_toolMgr = std::make_unique<CToolMgr>(m_ui, m_folder.Path() / "course", StudentFolders(Students()),
-                                               [this] { return m_now; });
+        m_toolMgr = std::make_unique<CToolMgr>(
+            m_ui, m_folder.Path() / "course", StudentFolders(Students()), [this] { return m_now; },
+            std::make_shared<UnsavedProgress>(), [this] { return m_today; });
         m_toolMgr->Attach(m_listener, "TOOLMGR");
         for (size_t tool = 1; tool <= 4; ++tool) {
             static const char* const kClasses[] = {"Listen", "Read", "Quiz", "Speak"};
@@ -129,6 +131,7 @@ protected:
     std::unique_ptr<platform::FrameWindow> m_frame = m_ui.CreateFrameWindow();
     FakeCourseMgrListen m_listener{m_frame.get()};
     std::chrono::steady_clock::time_point m_now{};
+    double m_today = 46388.4; // 1 January 2027
     std::unique_ptr<CToolMgr> m_toolMgr;
 };
 
@@ -285,6 +288,45 @@ TEST_F(TeachingToolsTest, ALessonWithoutItsFileSaysSoAndStillRuns) {
     EXPECT_EQ(Caption("lblBody").rfind("The lesson's file cannot be read: ", 0), 0u) << Caption("lblBody");
     ClickLesson(frmLesson::kNextTool);
     EXPECT_EQ(Caption("lblTool"), "Tool 2 of 4: Read");
+}
+
+// The phrases met in Listen and the sentences of the quiz become items to review; the quiz's first answers,
+// and the time they took, rate the items they ask about.
+TEST_F(TeachingToolsTest, ThePhrasesMetAreItemsToReviewThatTheQuizsAnswersSchedule) {
+    StartLesson();
+    ClickTool("NextPhrase");
+    ClickLesson(frmLesson::kNextTool);
+    ClickLesson(frmLesson::kNextTool);
+    m_now += 5s;
+    ClickAnswer(PlaceOf("hello"));
+    ClickTool(QuizTool::kNextQuestion);
+    for (const char* word : {"Ana", "Me", "llamo"})
+        ClickAnswer(PlaceOf(word));
+
+    const ReviewDeck deck = ReviewDeck::Read(Students() / "Anna" / ReviewDeck::kFileName);
+    ASSERT_EQ(deck.Items().size(), 3u);
+    const ReviewItem& hola = *deck.Find("Hola");
+    EXPECT_EQ(hola.Meaning, "Hello");
+    EXPECT_EQ(hola.LessonId, "2.1.1.1");
+    EXPECT_EQ(hola.Answers, 1);
+    EXPECT_EQ(hola.Due, 46388 + 3) << "right in 5 s: good";
+    EXPECT_EQ(deck.Find("Adiós")->Answers, 0) << "met, not asked";
+    EXPECT_EQ(deck.Find("Adiós")->Due, 46388 + 1);
+    const ReviewItem& sentence = *deck.Find("Me llamo Ana");
+    EXPECT_EQ(sentence.Meaning, "My name is Ana");
+    EXPECT_EQ(sentence.Answers, 1);
+    EXPECT_EQ(sentence.Due, 46388 + 1) << "wrong: again";
+}
+
+TEST_F(TeachingToolsTest, AChoiceAnsweredSlowlyIsHard) {
+    StartLesson("2.1.1.1.1");
+    ClickLesson(frmLesson::kNextTool);
+    ClickLesson(frmLesson::kNextTool);
+    m_now += 20s;
+    ClickAnswer(PlaceOf("hello"));
+
+    const ReviewItem& hola = *ReviewDeck::Read(Students() / "Anna" / ReviewDeck::kFileName).Find("Hola");
+    EXPECT_EQ(hola.Memory->Stability, ReviewScheduler().First(Rating::Hard).Stability);
 }
 
 } // namespace
