@@ -38,6 +38,10 @@ StudentFolders StudentFolders::Lan() {
     return Default();
 }
 
+StudentFolders StudentFolders::Of(bool lanRecords) {
+    return lanRecords ? Lan() : Default();
+}
+
 bool StudentFolders::IsUsableName(std::string_view name) {
     if (name.empty() || name.size() > kLongestName || name.front() == '.')
         return false;

@@ -19,6 +19,8 @@ public:
     static StudentFolders Default();
     // The students folder the seats of a lab share: $COURSEHOST_LAN_STUDENTS, else the one of Default().
     static StudentFolders Lan();
+    // Lan() for the records of a lab, else Default().
+    static StudentFolders Of(bool lanRecords);
 
     // A name that can be a folder of its own under the root: not empty, no path separator, no control
     // character, not starting with a dot, at most 64 bytes.

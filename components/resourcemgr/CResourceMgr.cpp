@@ -21,8 +21,9 @@ namespace components {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kResources = {
-    "Help", "Culture Tips", "Learning Strategies", "Dictionary", "Notes", "Tutorial", "ProgressReport"};
+constexpr std::array<std::string_view, 8> kResources = {
+    "Help",  "Culture Tips", "Learning Strategies", "Dictionary",
+    "Notes", "Tutorial",     "ProgressReport",      "Review"};
 constexpr std::int32_t kNoSuchResource = 5;
 constexpr int kReportTextHeight = 150;
 constexpr float kReportTextSize = 8;
@@ -58,8 +59,10 @@ bool TakesConfiguredText(std::string_view name) {
 
 } // namespace
 
-CResourceMgr::CResourceMgr(platform::Platform& ui, std::filesystem::path courseRoot)
-    : m_ui(ui), m_courseRoot(std::move(courseRoot)) {}
+CResourceMgr::CResourceMgr(platform::Platform& ui, std::filesystem::path courseRoot, StudentFolders students,
+                           ReviewWindow::Clock clock, CourseCalendar::Clock calendar)
+    : m_ui(ui), m_courseRoot(std::move(courseRoot)), m_students(std::move(students)),
+      m_clock(std::move(clock)), m_calendar(std::move(calendar)) {}
 
 CResourceMgr::~CResourceMgr() = default;
 
@@ -159,6 +162,23 @@ void CResourceMgr::OpenResource(const std::string& name, const core::Variant& ms
         PlaceAtOrigin(window, msg);
     window.Open(TextOf(name));
     OpenTyping(name, window);
+    if (name == "Review")
+        OpenReview(window);
+}
+
+void CResourceMgr::OpenReview(ResourceWindow& window) {
+    if (!m_review) {
+        m_review =
+            std::make_unique<ReviewWindow>(m_ui, window, m_courseRoot / "components", m_clock, m_calendar);
+        window.SetKeys(m_review.get());
+    }
+    std::string folder;
+    core::Guard([&] { folder = m_students.FolderOf(m_listener->StudentName()); },
+                [&](const core::Error& error) {
+                    window.SetText("Your records cannot be found: " + error.Description());
+                });
+    if (!folder.empty())
+        m_review->Open(ReviewDeck::FileIn(folder));
 }
 
 void CResourceMgr::OpenTyping(const std::string& name, ResourceWindow& window) {

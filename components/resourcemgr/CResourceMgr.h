@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/common/StudentFolders.h"
 #include "components/resourcemgr/DictionarySearch.h"
 #include "components/resourcemgr/Notebook.h"
 #include "components/resourcemgr/ProgressBarEvents.h"
@@ -8,6 +9,7 @@
 #include "components/resourcemgr/ProgressReport.h"
 #include "components/resourcemgr/ResourceWindow.h"
 #include "components/resourcemgr/ResourceWindowEvents.h"
+#include "components/resourcemgr/ReviewWindow.h"
 #include "host/course/IResourceMgr.h"
 
 #include <filesystem>
@@ -34,13 +36,18 @@ namespace components {
 // - "ProgressReport": opened with the progress file's path; action 1 sends the window origin and then the
 //   main menu's course item list: the window lists each unit's lessons with their time, entered and
 //   completed marks and best quiz score, and draws the minutes per unit as a bar chart.
+// - "Review": a sitting of review of the current learner's items that are due (ReviewWindow).
 // Aliases are compared without regard to case. When the last open window closes, Finished is reported.
 class CResourceMgr : public host::IResourceMgr, private ResourceWindowEvents, private ProgressBarEvents {
 public:
     static constexpr std::int32_t kOpen = 2;
     static constexpr std::int32_t kSend = 1;
 
-    CResourceMgr(platform::Platform& ui, std::filesystem::path courseRoot);
+    // The clock times the review's answers; the calendar dates them.
+    CResourceMgr(platform::Platform& ui, std::filesystem::path courseRoot,
+                 StudentFolders students = StudentFolders::Default(),
+                 ReviewWindow::Clock clock = std::chrono::steady_clock::now,
+                 CourseCalendar::Clock calendar = CourseCalendar::SystemClock());
     ~CResourceMgr() override;
     CResourceMgr(const CResourceMgr&) = delete;
     CResourceMgr& operator=(const CResourceMgr&) = delete;
@@ -67,6 +74,7 @@ private:
     std::string ReadCourseText(const std::string& fileName) const;
     void PlaceAtOrigin(ResourceWindow& window, const core::Variant& origin) const;
     void ShowReport(ResourceWindow& window, const ProgressReport& report);
+    void OpenReview(ResourceWindow& window);
 
     void WindowClosed(ResourceWindow& window) override;
     void ProgressBarDone() override;
@@ -75,6 +83,9 @@ private:
 
     platform::Platform& m_ui;
     std::filesystem::path m_courseRoot;
+    StudentFolders m_students;
+    ReviewWindow::Clock m_clock;
+    CourseCalendar::Clock m_calendar;
     host::ICourseMgrListen* m_listener = nullptr;
     std::string m_ObjID;
     std::map<std::string, std::unique_ptr<ResourceWindow>> m_windows;
@@ -82,6 +93,7 @@ private:
     std::unique_ptr<ProgressChart> m_chart;
     std::unique_ptr<Notebook> m_notes;
     std::unique_ptr<DictionarySearch> m_dictionary;
+    std::unique_ptr<ReviewWindow> m_review;
     // The values sent for Help, Culture Tips and Learning Strategies, by resource name.
     std::map<std::string, std::string> m_values;
     std::string m_notebook;

@@ -10,6 +10,7 @@
 
 #ifdef _WIN32
 #include "components/server/ComponentDesktop.h"
+#include "components/server/HostOptions.h"
 #include "components/server/InprocServer.h"
 #include "host/course/automation/ComponentDispatch.h"
 #endif
@@ -28,7 +29,9 @@ COURSEHOST_COMPONENT_EXPORT HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID cl
     return components::InprocServer::GetClassObject(COMPONENT_CLASS_ID, classId, iid, object, [] {
         const std::shared_ptr<components::ComponentDesktop> desktop = components::ComponentDesktop::Shared();
         return host::ResourceMgrDispatch(
-            std::make_unique<components::CResourceMgr>(desktop->Ui(), components::CourseFolder::Root()),
+            std::make_unique<components::CResourceMgr>(
+                desktop->Ui(), components::CourseFolder::Root(),
+                components::StudentFolders::Of(components::HostOptions::LanRecords())),
             desktop->FrameOfHandle());
     });
 }
@@ -45,7 +48,8 @@ COURSEHOST_COMPONENT_EXPORT host::Component* CreateCourseComponent(const char* p
         !core::EqualsNoCase(progId, host::IResourceMgr::kProgId))
         return nullptr;
     try {
-        return std::make_unique<components::CResourceMgr>(*context->ui, components::CourseFolder::Root())
+        return std::make_unique<components::CResourceMgr>(*context->ui, components::CourseFolder::Root(),
+                                                          components::StudentFolders::Of(context->lanRecords))
             .release();
     } catch (const std::exception&) {
         return nullptr;

@@ -74,6 +74,10 @@ void ResourceWindow::SetText(std::string_view text) {
     m_lblText->SetCaption(text);
 }
 
+void ResourceWindow::SetTitle(std::string_view title) {
+    m_lblTitle->SetCaption(title);
+}
+
 void ResourceWindow::SetTextArea(int height, float size) {
     m_lblText->SetHeight(height);
     m_lblText->SetFont(platform::Font{.Name = "Arial", .Size = size, .Bold = false});

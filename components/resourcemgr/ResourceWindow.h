@@ -42,6 +42,7 @@ public:
 
     void Open(std::string_view text);
     void SetText(std::string_view text);
+    void SetTitle(std::string_view title);
     // The text's height in pixels and its font size; the rest of the window is the caller's.
     void SetTextArea(int height, float size);
     const std::string& Text() const { return m_lblText->Caption(); }

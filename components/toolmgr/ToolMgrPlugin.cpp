@@ -32,8 +32,7 @@ const std::shared_ptr<components::UnsavedProgress>& Unsaved() {
 
 std::unique_ptr<components::CToolMgr> MakeToolMgr(platform::Platform& ui, bool lanRecords) {
     return std::make_unique<components::CToolMgr>(ui, components::CourseFolder::Root(),
-                                                  lanRecords ? components::StudentFolders::Lan()
-                                                             : components::StudentFolders::Default(),
+                                                  components::StudentFolders::Of(lanRecords),
                                                   std::chrono::steady_clock::now, Unsaved());
 }
 

@@ -110,14 +110,15 @@ void DemoPictures::WriteMenu() const {
         BmpFile::Write(Button(110, 40, tab.Text, 2, kBlue, kDarkBlue), folder / tab.File);
     BmpFile::Write(Button(60, 48, "EXIT", 2, kRed, kDarkRed), folder / "exit.bmp");
 
-    constexpr std::array<Named, 6> kToolbar{{{"tb_help.bmp", "HELP"},
+    constexpr std::array<Named, 7> kToolbar{{{"tb_help.bmp", "HELP"},
                                              {"tb_culture.bmp", "CULTURE"},
                                              {"tb_strategy.bmp", "STRATEGIES"},
                                              {"tb_dict.bmp", "DICTIONARY"},
                                              {"tb_notes.bmp", "NOTES"},
-                                             {"tb_progress.bmp", "PROGRESS"}}};
+                                             {"tb_progress.bmp", "PROGRESS"},
+                                             {"tb_review.bmp", "REVIEW"}}};
     for (const Named& button : kToolbar)
-        BmpFile::Write(Button(76, 34, button.Text, 1, kGreen, kDarkGreen), folder / button.File);
+        BmpFile::Write(Button(64, 34, button.Text, 1, kGreen, kDarkGreen), folder / button.File);
 
     BmpFile::Write(Panel(200, 310, kCream), folder / "unittree.bmp");
     BmpFile::Write(Panel(260, 310, kCream), folder / "lessontree.bmp");
