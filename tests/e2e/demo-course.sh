@@ -155,7 +155,7 @@ sleep 1
 import -window root "$work/demo-menu.png"
 
 step "the progress report"
-click 462 116
+click 402 116
 wait_for 20 "progress report" report_shown
 import -window root "$work/demo-progress.png"
 click 440 446
