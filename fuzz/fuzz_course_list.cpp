@@ -7,6 +7,7 @@
 #include "core/Variant.h"
 #include "host/course_tree/CourseListBuilder.h"
 #include "host/course_tree/MenuList.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,9 +25,8 @@ void Check(bool condition) {
 }
 
 std::filesystem::path File() {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("fuzz_course_list_" + std::to_string(::getpid()) + ".txt");
-    return file;
+    static const TemporaryFolder folder;
+    return folder / "course-list.txt";
 }
 
 } // namespace

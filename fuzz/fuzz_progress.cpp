@@ -8,6 +8,7 @@
 #include "host/course_tree/CourseListBuilder.h"
 #include "host/course_tree/MenuList.h"
 #include "host/course_tree/ProgressData.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <array>
 #include <cstddef>
@@ -19,7 +20,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -56,9 +56,8 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
 }
 
 fs::path Folder() {
-    static const fs::path folder =
-        fs::temp_directory_path() / ("fuzz_progress_" + std::to_string(::getpid()));
-    return folder;
+    static const TemporaryFolder folder;
+    return folder / "work";
 }
 
 struct Input {

@@ -8,6 +8,7 @@
 #include "components/studentrec/CStudentRecords.h"
 #include "components/studentrec/ResourcePlaces.h"
 #include "platform/fake/FakePlatform.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,7 +18,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -29,9 +29,8 @@ void Check(bool condition) {
 }
 
 fs::path Folder() {
-    static const fs::path folder =
-        fs::temp_directory_path() / ("fuzz_student_files_" + std::to_string(::getpid()));
-    return folder;
+    static const TemporaryFolder folder;
+    return folder / "work";
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {

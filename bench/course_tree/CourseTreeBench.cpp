@@ -13,6 +13,7 @@
 #include "host/course_tree/CourseTree.h"
 #include "host/course_tree/SortKey.h"
 #include "platform/fake/FakePlatform.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -159,8 +160,8 @@ BENCHMARK(BM_ReferenceWalkBuild)
 // One record per item of the course, whatever its order.
 const std::string& ProgressFile() {
     static const std::string file = [] {
-        const std::string path =
-            (std::filesystem::temp_directory_path() / "course_tree_bench_Progress.dat").string();
+        static const TemporaryFolder folder;
+        const std::string path = (folder / "Progress.dat").string();
         LargeCourse::WriteProgressFile(path, *BuildList(CourseList(Order::Course)));
         return path;
     }();

@@ -11,6 +11,11 @@ on_virtual_display() {
     rm -rf "$work"
     mkdir -p "$work"
     export COURSEHOST_E2E_DISPLAY=1
+    # Without a session's runtime folder Qt makes one under the temporary folder and leaves it there.
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        mkdir -m 700 "$work/runtime"
+        export XDG_RUNTIME_DIR=$work/runtime
+    fi
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$script" "$@"
 }
 

@@ -75,7 +75,9 @@ grep -q '^kept$' "$store" || fail "a second configuration overwrote the administ
 DPKG_ROOT=$root "$control/postrm" purge
 [ ! -e "$root/etc/coursehost" ] || fail "purging left $root/etc/coursehost"
 
-lintian --tag-display-limit 0 "$package" >"$work/lintian.txt" 2>&1 || true
+# lintian leaves a cache file in the temporary folder: it gets one of the work folder's.
+mkdir -p "$work/tmp"
+TMPDIR=$work/tmp lintian --tag-display-limit 0 "$package" >"$work/lintian.txt" 2>&1 || true
 cat "$work/lintian.txt"
 ! grep -q '^E: ' "$work/lintian.txt" || fail "lintian reports errors"
 echo "The package $(basename "$package") is sound."

@@ -3,6 +3,7 @@
 #include "ProgressWriter.h"
 #include "host/course_tree/CourseTree.h"
 #include "platform/fake/FakePlatform.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -62,11 +63,6 @@ class CourseTreeFixture : public testing::Test,
                           public platform::SurfaceEvents {
 protected:
     CourseTreeFixture() {
-        m_folder =
-            std::filesystem::temp_directory_path() /
-            ("course_tree_ui_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
         progressFile = (m_folder / "Progress.dat").string();
 
         frame->Show();
@@ -79,7 +75,6 @@ protected:
         tree.SetStyle(TestStyle());
         tree.ResetSelectionState();
     }
-    ~CourseTreeFixture() override { std::filesystem::remove_all(m_folder); }
 
     void GetProgressFileName(std::string& filename) override {
         ++progressRequests;
@@ -112,7 +107,7 @@ protected:
     platform::fake::FakeTreeView& Lessons() { return platform.FindTreeView("SSLessonTree"); }
     platform::fake::FakeSurface& Menu() { return platform.FindSurface("frmMenu"); }
     std::vector<std::string> LinesOf(std::string_view object) const { return platform.Log().Lines(object); }
-    std::filesystem::path Folder() const { return m_folder; }
+    std::filesystem::path Folder() const { return m_folder.Path(); }
 
     static void Place(platform::TreeView& view, int left, int top, int width, int height) {
         view.SetLeft(left);
@@ -135,7 +130,7 @@ protected:
     std::vector<LessonClickRecord> lessonClicks;
 
 private:
-    std::filesystem::path m_folder;
+    TemporaryFolder m_folder;
 };
 
 } // namespace host::test

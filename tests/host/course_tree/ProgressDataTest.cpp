@@ -4,6 +4,7 @@
 #include "host/course_tree/CLessonItem.h"
 #include "host/course_tree/CUnitItem.h"
 #include "host/course_tree/CourseListBuilder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -30,11 +31,6 @@ const std::vector<std::string> kCourse = {
 class ProgressDataTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("course_tree_progress_" +
-                    std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
         std::vector<core::Variant> entries;
         for (const std::string& entry : kCourse) {
             entries.push_back(core::Variant::Text(entry));
@@ -42,7 +38,6 @@ protected:
         CourseListBuilder builder(list, [](std::string_view) {});
         ASSERT_TRUE(builder.BuildMenuList(core::Variant::Array(1, std::move(entries))));
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
     std::string File() const { return (m_folder / "Progress.dat").string(); }
     fs::path ScoreFile(const std::string& key) const { return m_folder / key; }
@@ -54,7 +49,7 @@ protected:
     ProgressData progress{[this](const core::Error& error) { failures.push_back(error.Description()); }};
 
 private:
-    fs::path m_folder;
+    TemporaryFolder m_folder;
 };
 
 TEST_F(ProgressDataTest, MergeTakesEveryRecordAndTheLastVisitedValues) {

@@ -1,6 +1,7 @@
 #include "host/course_tree/ProgressFile.h"
 
 #include "core/Error.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ProgressFileTest, AFolderInPlaceOfTheFileIsNamedInPlainWordsInEitherMode) {
-    const fs::path folder = fs::temp_directory_path() / "course_tree_progress_file_folder" / "Progress.dat";
-    fs::remove_all(folder.parent_path());
+    const TemporaryFolder temporary;
+    const fs::path folder = temporary / "Progress.dat";
     fs::create_directories(folder);
     for (const ProgressFile::Mode mode : {ProgressFile::Mode::Read, ProgressFile::Mode::ReadWrite}) {
         try {
@@ -24,7 +25,6 @@ TEST(ProgressFileTest, AFolderInPlaceOfTheFileIsNamedInPlainWordsInEitherMode) {
                                                ": it is a folder, not a file");
         }
     }
-    fs::remove_all(folder.parent_path());
 }
 
 } // namespace

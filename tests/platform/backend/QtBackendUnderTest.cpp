@@ -5,6 +5,7 @@
 #include "QtTestEnvironment.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/WidgetHandle.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -96,12 +97,8 @@ platform::Colour ShownColour(platform::WindowHandle window, platform::Point poin
 }
 
 std::filesystem::path Folder() {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path path = std::filesystem::temp_directory_path() / "platform_backend_qt_tests";
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    static const TemporaryFolder folder;
+    return folder.Path();
 }
 
 } // namespace backend_test

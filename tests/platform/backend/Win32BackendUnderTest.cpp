@@ -5,6 +5,7 @@
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Picture.h"
 #include "platform/win32/Win32Platform.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -81,12 +82,8 @@ platform::Colour ShownColour(platform::WindowHandle window, platform::Point poin
 }
 
 std::filesystem::path Folder() {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path path = std::filesystem::temp_directory_path() / "platform_backend_win32_tests";
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    static const TemporaryFolder folder;
+    return folder.Path();
 }
 
 } // namespace backend_test

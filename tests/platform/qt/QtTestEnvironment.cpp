@@ -1,5 +1,8 @@
 #include "QtTestEnvironment.h"
 
+#include <cstdlib>
+
+std::unique_ptr<TemporaryFolder> QtTestEnvironment::s_runtimeFolder;
 std::unique_ptr<platform::qt::QtPlatform> QtTestEnvironment::s_platform;
 
 namespace {
@@ -18,9 +21,17 @@ platform::qt::QtPlatform& QtTestEnvironment::Platform() {
 }
 
 void QtTestEnvironment::SetUp() {
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        s_runtimeFolder = std::make_unique<TemporaryFolder>();
+        setenv("XDG_RUNTIME_DIR", s_runtimeFolder->Path().c_str(), 1);
+    }
     s_platform = std::make_unique<platform::qt::QtPlatform>(g_argc, g_argv);
 }
 
 void QtTestEnvironment::TearDown() {
     s_platform.reset();
+    if (s_runtimeFolder) {
+        unsetenv("XDG_RUNTIME_DIR");
+        s_runtimeFolder.reset();
+    }
 }

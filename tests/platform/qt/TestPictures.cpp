@@ -1,30 +1,13 @@
 #include "TestPictures.h"
 
+#include "tests/support/TemporaryFolder.h"
+
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
-
-namespace {
-
-// The folder goes when the test program ends.
-struct OwnedFolder {
-    std::filesystem::path path;
-    ~OwnedFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
-} // namespace
 
 std::filesystem::path TestPictures::Folder() {
-    static const OwnedFolder folder = [] {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("coursehost-qt-tests-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return OwnedFolder{path};
-    }();
-    return folder.path;
+    static const TemporaryFolder folder;
+    return folder.Path();
 }
 
 std::filesystem::path TestPictures::Write(const std::string& fileName, const QImage& image) {

@@ -7,6 +7,7 @@
 // The argument is how many seconds the window stays (default 5).
 
 #include "platform/qt/QtPlatform.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <QFont>
 #include <QImage>
@@ -16,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 using namespace platform;
 
@@ -133,9 +133,8 @@ std::unique_ptr<Label> MakeLabel(Platform& ui, Surface& surface, const char* nam
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
     qt::QtPlatform ui(argc, argv);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("coursehost-surface-shot-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder pictures;
+    const std::filesystem::path& folder = pictures.Path();
 
     const PicturePtr background = ui.LoadPicture(Save(folder, "menu.bmp", Background()));
     Save(folder, "tab1.png", Tab("Tutorial", QColor(40, 90, 160)));

@@ -1,6 +1,7 @@
 // The other processes of the lock tests, as the test child, which answers through files beside the lock.
 
 #include "../OtherProcess.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <chrono>
 #include <fstream>
@@ -62,12 +63,9 @@ int AcquireInAnotherProcess(const std::string& name) {
 }
 
 ChildProcess SingleInstanceHolder(const std::string& name) {
-    const auto ready = std::filesystem::temp_directory_path() / ("coursehost-ready-" + name);
-    std::filesystem::remove(ready);
-    auto holder =
-        Ready(ChildProcess::Start({kChild.string(), "hold-single-instance", name, ready.string()}), ready);
-    std::filesystem::remove(ready);
-    return holder;
+    const TemporaryFolder folder;
+    const auto ready = folder / "ready.txt";
+    return Ready(ChildProcess::Start({kChild.string(), "hold-single-instance", name, ready.string()}), ready);
 }
 
 } // namespace platform::system

@@ -7,6 +7,7 @@
 #include "platform/system/LocaleSettings.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/system/SingleInstanceLock.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -86,8 +87,8 @@ TEST_F(Win32RegistryTest, ComponentRegistersItselfAndIsFoundUnderTheClassesRoot)
 
 // The check library finds the component unregistered, lets it register itself and then passes it.
 TEST_F(Win32RegistryTest, CheckLibraryRepairsTheComponentBySelfRegistration) {
-    const auto folder = std::filesystem::temp_directory_path() / "coursehost-registry-check";
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder temporary;
+    const std::filesystem::path& folder = temporary.Path();
     std::filesystem::copy_file(kBinaryFolder / "SelfRegisteringModule.dll",
                                folder / "SelfRegisteringModule.dll",
                                std::filesystem::copy_options::overwrite_existing);
