@@ -9,6 +9,7 @@
 #include "core/Error.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/RegistryStore.h"
+#include "platform/system/Utf8Path.h"
 
 #include <algorithm>
 #include <array>
@@ -53,8 +54,8 @@ void InstallDiagnosis::ReportRegistry(std::ostream& out) {
     try {
         store.KeyExists("HKEY_CLASSES_ROOT");
     } catch (const core::Error& error) {
-        out << "registry store " << store.File().string() << " cannot be read: " << error.Description()
-            << "\n";
+        out << "registry store " << platform::system::Utf8FromPath(store.File())
+            << " cannot be read: " << error.Description() << "\n";
     }
 }
 
@@ -76,7 +77,7 @@ bool InstallDiagnosis::LoadScript(std::ostream& out) {
 void InstallDiagnosis::SetVariables() {
     // ovchk is installed beside coursehost, so its folder is the program folder of the scripts it checks.
     std::vector<std::pair<std::string, std::string>> variables{
-        {"program", platform::system::ProgramFolder().string()}};
+        {"program", platform::system::Utf8FromPath(platform::system::ProgramFolder())}};
     variables.insert(variables.end(), m_options.variables.begin(), m_options.variables.end());
     for (const auto& [name, value] : variables) {
         const auto encodedName = CodePageText::FromUtf8(name);

@@ -1,5 +1,7 @@
 #include "components/common/ButtonPanel.h"
 
+#include "platform/system/Utf8Path.h"
+
 #include <algorithm>
 
 namespace components {
@@ -13,7 +15,7 @@ ButtonPanel::ButtonPanel(platform::Platform& ui, platform::Surface& window, std:
     m_control->SetTop(place.Top);
     m_control->SetWidth(place.Width);
     m_control->SetHeight(place.Height);
-    m_control->SetPictureFolder(pictures.string());
+    m_control->SetPictureFolder(platform::system::Utf8FromPath(pictures));
     m_control->SetListener(this);
     m_control->BeginButtonSet("Buttons");
     for (const Button& button : m_buttons) {

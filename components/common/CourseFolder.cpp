@@ -3,14 +3,14 @@
 #include "platform/system/DynamicLibrary.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/InstallLayout.h"
-
-#include <cstdlib>
+#include "platform/system/ProcessArguments.h"
+#include "platform/system/Utf8Path.h"
 
 namespace components {
 
 std::filesystem::path CourseFolder::Root() {
-    if (const char* course = std::getenv("COURSEHOST_COURSE"); course != nullptr && *course != '\0')
-        return std::filesystem::absolute(course);
+    if (const auto course = platform::system::EnvironmentValue("COURSEHOST_COURSE"))
+        return std::filesystem::absolute(platform::system::PathFromUtf8(*course));
     const auto components =
         platform::system::DynamicLibrary::FileContaining(reinterpret_cast<const void*>(&CourseFolder::Root))
             .parent_path();
@@ -26,13 +26,13 @@ std::filesystem::path CourseFolder::BesideComponents(const std::filesystem::path
 }
 
 std::optional<std::filesystem::path> CourseFolder::ServerRoot() {
-    if (const char* course = std::getenv("COURSEHOST_SERVER_COURSE"); course != nullptr && *course != '\0')
-        return std::filesystem::absolute(course);
+    if (const auto course = platform::system::EnvironmentValue("COURSEHOST_SERVER_COURSE"))
+        return std::filesystem::absolute(platform::system::PathFromUtf8(*course));
     return std::nullopt;
 }
 
 std::string CourseFolder::WithSeparator(const std::filesystem::path& folder) {
-    std::string text = folder.string();
+    std::string text = platform::system::Utf8FromPath(folder);
     if (text.empty() || text.back() != platform::system::kPathSeparator)
         text += platform::system::kPathSeparator;
     return text;

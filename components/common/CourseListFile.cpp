@@ -2,6 +2,7 @@
 
 #include "components/common/CourseTextFile.h"
 #include "core/Error.h"
+#include "platform/system/Utf8Path.h"
 
 namespace components {
 
@@ -20,7 +21,8 @@ std::string Trimmed(std::string_view text) {
 std::vector<std::string> CourseListFile::Read(const std::filesystem::path& file) {
     const std::optional<std::vector<std::string>> lines = CourseTextFile::ReadLines(file);
     if (!lines)
-        throw core::Error(core::ErrorNumber::kFileNotFound, "File not found: " + file.string());
+        throw core::Error(core::ErrorNumber::kFileNotFound,
+                          "File not found: " + platform::system::Utf8FromPath(file));
     std::vector<std::string> entries;
     for (const std::string& line : *lines) {
         std::string entry = Trimmed(line);

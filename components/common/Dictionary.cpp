@@ -3,6 +3,7 @@
 #include "components/common/CourseTextFile.h"
 #include "components/common/CourseTextLines.h"
 #include "core/Error.h"
+#include "platform/system/Utf8Path.h"
 
 #include <array>
 #include <utility>
@@ -40,7 +41,8 @@ Dictionary Dictionary::Parse(std::string_view text) {
 Dictionary Dictionary::Read(const std::filesystem::path& file) {
     const std::optional<std::string> text = CourseTextFile::Read(file);
     if (!text)
-        throw core::Error(core::ErrorNumber::kFileNotFound, "File not found: " + file.string());
+        throw core::Error(core::ErrorNumber::kFileNotFound,
+                          "File not found: " + platform::system::Utf8FromPath(file));
     return Parse(*text);
 }
 

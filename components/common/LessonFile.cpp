@@ -3,6 +3,7 @@
 #include "components/common/CourseTextFile.h"
 #include "components/common/CourseTextLines.h"
 #include "core/Error.h"
+#include "platform/system/Utf8Path.h"
 
 namespace components {
 
@@ -35,7 +36,8 @@ LessonFile LessonFile::Parse(std::string_view text) {
 LessonFile LessonFile::Read(const std::filesystem::path& file) {
     const std::optional<std::string> text = CourseTextFile::Read(file);
     if (!text)
-        throw core::Error(core::ErrorNumber::kFileNotFound, "File not found: " + file.string());
+        throw core::Error(core::ErrorNumber::kFileNotFound,
+                          "File not found: " + platform::system::Utf8FromPath(file));
     return Parse(*text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/system/DynamicLibrary.h"
 #include "platform/system/RegistryStore.h"
+#include "platform/system/Utf8Path.h"
 
 #include <exception>
 #include <optional>
@@ -43,7 +44,7 @@ std::int32_t SelfRegistration::Register(std::string_view progId, std::string_vie
         registry.WriteValue(NameKey(progId) + "\\CLSID", "", classId);
         registry.WriteValue(ClassKey(classId), "", progId);
         const std::string server = ClassKey(classId) + "\\InprocServer32";
-        registry.WriteValue(server, "", library.string());
+        registry.WriteValue(server, "", platform::system::Utf8FromPath(library));
         registry.WriteValue(server, "ThreadingModel", "Apartment");
         return kOk;
     } catch (const std::exception&) {

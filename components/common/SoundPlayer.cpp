@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Guard.h"
+#include "platform/system/Utf8Path.h"
 
 namespace components {
 
@@ -32,7 +33,7 @@ bool SoundPlayer::Play(const std::filesystem::path& file) {
                 m_player->CloseMovie();
                 m_open = false;
             }
-            std::string path = file.string();
+            std::string path = platform::system::Utf8FromPath(file);
             m_player->OpenMovie(path, 0);
             m_open = true;
             double end = m_player->MovieLength();

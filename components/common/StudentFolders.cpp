@@ -3,10 +3,12 @@
 #include "components/common/CourseFolder.h"
 #include "core/Error.h"
 #include "platform/system/DurableFile.h"
+#include "platform/system/KnownFolders.h"
+#include "platform/system/ProcessArguments.h"
+#include "platform/system/Utf8Path.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <system_error>
 
 namespace components {
@@ -15,26 +17,19 @@ namespace {
 
 constexpr std::int32_t kPathFileAccessError = 75;
 
-std::filesystem::path DataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/')
-        return data;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : "/tmp") / ".local" / "share";
-}
-
 } // namespace
 
 StudentFolders::StudentFolders(std::filesystem::path root) : m_root(std::move(root)) {}
 
 StudentFolders StudentFolders::Default() {
-    if (const char* students = std::getenv("COURSEHOST_STUDENTS"); students != nullptr && *students != '\0')
-        return StudentFolders(std::filesystem::absolute(students));
-    return StudentFolders(DataFolder() / "coursehost" / "students");
+    if (const auto students = platform::system::EnvironmentValue("COURSEHOST_STUDENTS"))
+        return StudentFolders(std::filesystem::absolute(platform::system::PathFromUtf8(*students)));
+    return StudentFolders(platform::system::KnownFolders::Students());
 }
 
 StudentFolders StudentFolders::Lan() {
-    if (const char* shared = std::getenv("COURSEHOST_LAN_STUDENTS"); shared != nullptr && *shared != '\0')
-        return StudentFolders(std::filesystem::absolute(shared));
+    if (const auto shared = platform::system::EnvironmentValue("COURSEHOST_LAN_STUDENTS"))
+        return StudentFolders(std::filesystem::absolute(platform::system::PathFromUtf8(*shared)));
     return Default();
 }
 
@@ -42,21 +37,12 @@ StudentFolders StudentFolders::Of(bool lanRecords) {
     return lanRecords ? Lan() : Default();
 }
 
-bool StudentFolders::IsUsableName(std::string_view name) {
-    if (name.empty() || name.size() > kLongestName || name.front() == '.')
-        return false;
-    return std::ranges::none_of(name, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F;
-    });
-}
-
 std::vector<std::string> StudentFolders::Names() const {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(m_root, error)) {
         std::error_code kindError;
-        const std::string name = entry.path().filename().string();
+        const std::string name = platform::system::Utf8FromPath(entry.path().filename());
         // The entry itself: a link to a folder elsewhere would put the learner's files outside the root.
         if (entry.symlink_status(kindError).type() == std::filesystem::file_type::directory &&
             IsUsableName(name))
@@ -87,7 +73,8 @@ void StudentFolders::MakeRoot() const {
     std::filesystem::create_directories(m_root, error);
     if (error)
         throw core::Error(kPathFileAccessError,
-                          "Path/File access error: " + m_root.string() + ": " + error.message());
+                          "Path/File access error: " + platform::system::Utf8FromPath(m_root) + ": " +
+                              error.message());
 }
 
 std::filesystem::path StudentFolders::PathOf(std::string_view name) const {
@@ -95,12 +82,12 @@ std::filesystem::path StudentFolders::PathOf(std::string_view name) const {
     if (!IsUsableName(name))
         throw core::Error(core::ErrorNumber::kBadFileName,
                           "Bad file name or number: the student name \"" + std::string(name) + "\"");
-    std::filesystem::path folder = m_root / std::string(name);
+    std::filesystem::path folder = m_root / platform::system::PathFromUtf8(name);
     std::error_code error;
     const auto type = std::filesystem::symlink_status(folder, error).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory)
         throw core::Error(kPathFileAccessError, "Path/File access error: the student folder " +
-                                                    folder.string() +
+                                                    platform::system::Utf8FromPath(folder) +
                                                     " is a link or a file, not a folder of its own");
     return folder;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/common/LearnerName.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace components {
 // The student records choose the student; the tool manager writes the chosen student's progress file there.
 class StudentFolders {
 public:
-    static constexpr size_t kLongestName = 64;
+    static constexpr size_t kLongestName = LearnerName::kLongestName;
 
     explicit StudentFolders(std::filesystem::path root);
 
@@ -22,9 +24,8 @@ public:
     // Lan() for the records of a lab, else Default().
     static StudentFolders Of(bool lanRecords);
 
-    // A name that can be a folder of its own under the root: not empty, no path separator, no control
-    // character, not starting with a dot, at most 64 bytes.
-    static bool IsUsableName(std::string_view name);
+    // A name that can be a folder of its own under the root on every system (LearnerName).
+    static bool IsUsableName(std::string_view name) { return LearnerName::IsUsable(name); }
 
     const std::filesystem::path& Root() const { return m_root; }
     // The students that have a folder, sorted; folders with unusable names and links are passed over.
@@ -32,6 +33,8 @@ public:
     // The student's folder, ending with the path separator. Throws core::Error 52 for an unusable name and
     // core::Error 75 when a link or a file stands in the folder's place, as it would lead outside the root.
     std::string FolderOf(std::string_view name) const;
+    // The student's folder as a path, without the separator at the end; throws as FolderOf does.
+    std::filesystem::path PathOf(std::string_view name) const;
     // Creates the student's folder (and the root) when missing; throws core::Error 75 when it cannot or when
     // a link or a file stands in its place.
     void Create(std::string_view name) const;
@@ -42,7 +45,6 @@ public:
     bool Add(std::string_view name) const;
 
 private:
-    std::filesystem::path PathOf(std::string_view name) const;
     void MakeRoot() const;
 
     std::filesystem::path m_root;

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Guard.h"
+#include "platform/system/Utf8Path.h"
 
 namespace components {
 
@@ -50,7 +51,7 @@ ResourceWindow::ResourceWindow(platform::Platform& ui, platform::FrameWindow& fr
     m_roseClose->SetTop(kHeight - 44);
     m_roseClose->SetWidth(100);
     m_roseClose->SetHeight(32);
-    m_roseClose->SetPictureFolder(pictures.string());
+    m_roseClose->SetPictureFolder(platform::system::Utf8FromPath(pictures));
     m_roseClose->SetListener(this);
     m_roseClose->BeginButtonSet("Resource");
     std::string definition = "109,close.bmp,0,0";

@@ -1,6 +1,7 @@
 #include "components/server/InprocServer.h"
 
 #include "components/server/ComponentDesktop.h"
+#include "platform/system/WideText.h"
 #include "platform/system/automation/Bstr.h"
 #include "platform/system/automation/ClassFactory.h"
 
@@ -15,7 +16,7 @@ HRESULT InprocServer::GetClassObject(std::string_view classId, REFCLSID wanted, 
         return E_POINTER;
     *object = nullptr;
     try {
-        std::wstring text = platform::system::WideFromUtf8(classId);
+        std::wstring text = platform::system::WidenUtf8(classId);
         CLSID served{};
         if (FAILED(CLSIDFromString(text.data(), &served)) || !IsEqualCLSID(served, wanted))
             return CLASS_E_CLASSNOTAVAILABLE;

@@ -84,11 +84,8 @@ std::vector<std::string> CStudentRecords::OfferedStudents() const {
 
 std::optional<std::string> CStudentRecords::AddLearner(const std::string& typed) {
     const std::string name = core::TrimSpaces(typed);
-    if (name.empty())
-        return "Type a name first.";
-    if (!StudentFolders::IsUsableName(name))
-        return "\"" + name + "\" cannot be a learner's name: no / or \\, no dot first, at most " +
-               std::to_string(StudentFolders::kLongestName) + " letters.";
+    if (std::optional<std::string> problem = LearnerName::Problem(name))
+        return problem;
     const std::string taken = "There is already a learner called " + name + ". Type another name.";
     for (const std::string& offered : OfferedStudents()) {
         if (core::EqualsNoCase(offered, name))
@@ -149,7 +146,7 @@ bool CStudentRecords::WaitingGoesOn() const {
 }
 
 std::filesystem::path CStudentRecords::PlacesFile() const {
-    return std::filesystem::path(m_folders.FolderOf(m_current)) / kPlacesFile;
+    return m_folders.PathOf(m_current) / kPlacesFile;
 }
 
 } // namespace components

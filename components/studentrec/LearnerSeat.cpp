@@ -15,7 +15,7 @@ platform::system::LockHolder LearnerSeat::ThisSeat() {
 
 std::variant<LearnerSeat, std::string> LearnerSeat::Take(const StudentFolders& folders,
                                                          const std::string& name) {
-    const std::filesystem::path file = std::filesystem::path(folders.FolderOf(name)) / kLockFile;
+    const std::filesystem::path file = folders.PathOf(name) / kLockFile;
     auto taken = platform::system::FileLock::Take(file, ThisSeat());
     if (auto* holder = std::get_if<platform::system::LockHolder>(&taken))
         return HeldElsewhere(name, holder->HostName);

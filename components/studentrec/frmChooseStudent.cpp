@@ -3,6 +3,7 @@
 #include "components/common/LabelStyle.h"
 #include "core/Error.h"
 #include "core/Guard.h"
+#include "platform/system/Utf8Path.h"
 
 #include <algorithm>
 
@@ -61,7 +62,7 @@ frmChooseStudent::frmChooseStudent(platform::Platform& ui, platform::FrameWindow
     m_roseStudents->SetTop(0);
     m_roseStudents->SetWidth(640);
     m_roseStudents->SetHeight(480);
-    m_roseStudents->SetPictureFolder(pictures.string());
+    m_roseStudents->SetPictureFolder(platform::system::Utf8FromPath(pictures));
     m_roseStudents->SetListener(this);
     m_roseStudents->BeginButtonSet("Students");
     for (size_t index = 0; index < m_names.size(); ++index) {

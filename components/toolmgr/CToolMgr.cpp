@@ -62,8 +62,8 @@ void CToolMgr::RunLesson(const std::string& firstToolId) {
     if (first == m_tools.end())
         throw core::Error(core::ErrorNumber::kInvalidProcedureCall,
                           "The teaching tool " + firstToolId + " was not loaded");
-    m_studentFolder = m_students.FolderOf(m_listener->StudentName());
-    m_progress.emplace(m_studentFolder + "Progress.dat", m_unsaved);
+    m_studentFolder = m_students.PathOf(m_listener->StudentName());
+    m_progress.emplace(m_studentFolder / "Progress.dat", m_unsaved);
     const std::filesystem::path lessonFile = m_courseRoot / "lessons" / (LessonIdOf(firstToolId) + ".txt");
     core::Guard([&] { m_lesson = LessonFile::Read(lessonFile); },
                 [&](const core::Error& error) { m_lessonProblem = error.Description(); });

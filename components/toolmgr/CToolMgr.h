@@ -98,7 +98,7 @@ private:
     std::vector<std::string> m_courseList;
     LessonFile m_lesson;
     std::string m_lessonProblem;
-    std::string m_studentFolder;
+    std::filesystem::path m_studentFolder;
     std::unique_ptr<frmLesson> m_window;
     std::optional<ProgressLog> m_progress;
     std::chrono::steady_clock::time_point m_shownAt;

@@ -5,6 +5,7 @@
 #include "core/SecondsSpent.h"
 #include "platform/system/DurableFile.h"
 #include "platform/system/FileContent.h"
+#include "platform/system/Utf8Path.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,7 +23,8 @@ constexpr size_t kLastDateOffset = 40;
 constexpr size_t kTotalSecondsOffset = 48;
 
 [[noreturn]] void ThrowFull(const std::filesystem::path& file) {
-    throw core::Error(kPathFileAccessError, "Path/File access error: cannot write " + file.string() +
+    throw core::Error(kPathFileAccessError, "Path/File access error: cannot write " +
+                                                platform::system::Utf8FromPath(file) +
                                                 ": it holds as many records as it can");
 }
 

@@ -15,6 +15,7 @@
 #include "host/startup/modMain.h"
 #include "platform/Platform.h"
 #include "platform/system/FileSystem.h"
+#include "platform/system/Utf8Path.h"
 
 namespace host {
 
@@ -77,7 +78,7 @@ CCourseMgr::~CCourseMgr() {
 bool CCourseMgr::FileExist(const std::string& filename) {
     if (filename.empty())
         return false;
-    return platform::system::IsFile(filename);
+    return platform::system::IsFile(platform::system::PathFromUtf8(filename));
 }
 
 void CCourseMgr::Init(std::string CourseID) {
@@ -99,7 +100,7 @@ bool CCourseMgr::OpenCourseInformation() {
             m_InfoRequestor = m_components.CreateAs<IInfoRequestor>(IInfoRequestor::kProgId);
             m_InfoRequestor->ServerMode(g_bServer);
             m_InfoRequestor->LocalMode(g_bLocal);
-            m_InfoRequestor->OpenCourse(m_ID, m_programFolder.string());
+            m_InfoRequestor->OpenCourse(m_ID, platform::system::Utf8FromPath(m_programFolder));
         },
         [this](const core::Error&) {
             // Without it there is no disc, menu or presentation to find: the course cannot start.

@@ -8,6 +8,7 @@
 #include "host/course_tree/ProgressFile.h"
 #include "host/course_tree/ScoreFile.h"
 #include "platform/system/FileSystem.h"
+#include "platform/system/Utf8Path.h"
 
 #include <filesystem>
 #include <optional>
@@ -66,7 +67,7 @@ bool ProgressData::MergeProgressData(const std::string& filename, MenuList& Menu
     ProgressHeader header;
     const bool opened = core::Guard(
         [&] {
-            file.emplace(filename, ProgressFile::Mode::Read);
+            file.emplace(platform::system::PathFromUtf8(filename), ProgressFile::Mode::Read);
             header = file->ReadHeader();
         },
         PassOver);
@@ -91,7 +92,9 @@ bool ProgressData::MergeProgressData(const std::string& filename, MenuList& Menu
 bool ProgressData::UpdateProgressData(const std::string& filename, MenuList& Menu) {
     SetProgressDir(filename);
     std::optional<ProgressFile> file;
-    if (!core::Guard([&] { file.emplace(filename, ProgressFile::Mode::ReadWrite); }, PassOver) ||
+    if (!core::Guard(
+            [&] { file.emplace(platform::system::PathFromUtf8(filename), ProgressFile::Mode::ReadWrite); },
+            PassOver) ||
         file->Length() == 0) {
         return false;
     }
@@ -185,7 +188,7 @@ std::vector<ScoreRecord> ProgressData::ReadScoreFile(std::string_view key) const
     if (!IsPlainFileName(key)) {
         throw core::Error::Standard(core::ErrorNumber::kBadFileName);
     }
-    return ScoreFile::Read(std::filesystem::path(m_ProgressDir + std::string(key)));
+    return ScoreFile::Read(platform::system::PathFromUtf8(m_ProgressDir + std::string(key)));
 }
 
 } // namespace host

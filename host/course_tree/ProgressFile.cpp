@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "host/course_tree/LittleEndian.h"
 #include "platform/system/FileContent.h"
+#include "platform/system/Utf8Path.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,7 +21,8 @@ constexpr int32_t kPathFileAccessError = 75;
 
 core::Error AccessError(const std::filesystem::path& path, std::string_view doing, std::string_view reason) {
     return core::Error(kPathFileAccessError, "Path/File access error: cannot " + std::string(doing) + " " +
-                                                 path.string() + ": " + std::string(reason));
+                                                 platform::system::Utf8FromPath(path) + ": " +
+                                                 std::string(reason));
 }
 
 void CreateIfMissing(const std::filesystem::path& path) {

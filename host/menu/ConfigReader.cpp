@@ -7,6 +7,7 @@
 #include "host/startup/GetLine.h"
 #include "host/startup/modMain.h"
 #include "platform/Platform.h"
+#include "platform/system/Utf8Path.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,7 +32,7 @@ enum class DuplicateKey { Replace, KeepFirst };
 
 std::unique_ptr<std::istream> OpenFile(const std::string& path) {
     namespace fs = std::filesystem;
-    const fs::path file(path);
+    const fs::path file = platform::system::PathFromUtf8(path);
     std::error_code ignored;
     // A folder opens on POSIX and only fails when read; refuse it here so it fails like a missing file.
     if (fs::is_directory(file, ignored))

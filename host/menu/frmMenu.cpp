@@ -6,6 +6,7 @@
 #include "host/startup/SetFontCharset.h"
 #include "host/startup/modMain.h"
 #include "platform/system/FileSystem.h"
+#include "platform/system/Utf8Path.h"
 
 #include <string_view>
 #include <utility>
@@ -289,7 +290,8 @@ void frmMenu::ReadUserNameCharset() {
 }
 
 platform::PicturePtr frmMenu::LoadPicture(const std::string& file) const {
-    return m_ui.LoadPicture(m_pictureFolder + platform::system::kPathSeparator + file);
+    return m_ui.LoadPicture(
+        platform::system::PathFromUtf8(m_pictureFolder + platform::system::kPathSeparator + file));
 }
 
 void frmMenu::CallWallpaper(platform::PictureButton& control, std::int16_t& partWidth,

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "host/startup/modMain.h"
 #include "platform/system/FileSystem.h"
+#include "platform/system/Utf8Path.h"
 
 namespace host {
 
@@ -28,7 +29,8 @@ void frmOpenClose::Start(std::string GraphicPath, bool IsOpen) {
         GraphicPath += platform::system::kPathSeparator;
     m_graphicFolder = std::move(GraphicPath);
 
-    m_window->SetPicture(m_ui.LoadPicture(FileInGraphicFolder(IsOpen ? "introbkgd.bmp" : "closebkgd.bmp")));
+    m_window->SetPicture(m_ui.LoadPicture(
+        platform::system::PathFromUtf8(FileInGraphicFolder(IsOpen ? "introbkgd.bmp" : "closebkgd.bmp"))));
     m_ctlVideo->BringToFront();
     m_ctlVideo->SetLeft(0);
     m_ctlVideo->SetTop(69);

@@ -4,6 +4,7 @@
 #include "host/menu/ConfigValue.h"
 #include "host/startup/modMain.h"
 #include "platform/system/FileSystem.h"
+#include "platform/system/Utf8Path.h"
 
 #include <algorithm>
 #include <string_view>
@@ -98,7 +99,7 @@ bool frmProducts::ShowCatalogue(const std::string& cfgPath, const std::string& G
 std::string frmProducts::ProductFolder(const std::string& GraphicPath, std::int16_t product) const {
     const std::string products = GraphicPath + "Product" + platform::system::kPathSeparator;
     const std::string numbered = products + std::to_string(product);
-    if (platform::system::PathExists(numbered))
+    if (platform::system::PathExists(platform::system::PathFromUtf8(numbered)))
         return numbered + platform::system::kPathSeparator;
     return products + "0" + platform::system::kPathSeparator;
 }
@@ -124,7 +125,7 @@ void frmProducts::LoadButtonPointer(const ConfigTable& config, const std::string
         return;
     // A pointer file that cannot be loaded must not end the program: one message, and buttons show the
     // default.
-    core::Guard([&] { m_buttonPointer = m_ui.LoadPicture(folder + file); },
+    core::Guard([&] { m_buttonPointer = m_ui.LoadPicture(platform::system::PathFromUtf8(folder + file)); },
                 [&](const core::Error& error) {
                     m_ui.MessageBox(kProgramTitle, error.Description(), platform::MessageButtons::OK,
                                     platform::MessageIcon::None);

@@ -1,6 +1,7 @@
 #include "host/startup/CheckLibraryBinding.h"
 
 #include "core/Error.h"
+#include "platform/system/Utf8Path.h"
 
 #include <string>
 #include <type_traits>
@@ -26,8 +27,8 @@ CheckLibraryBinding::CheckLibraryBinding(const std::filesystem::path& file)
 template <class F> F* CheckLibraryBinding::Bind(const char* name) const {
     auto* function = m_library.Function<F>(name);
     if (function == nullptr) {
-        throw core::Error(kEntryPointNotFound,
-                          std::string("Can't find DLL entry point ") + name + " in " + m_file.string());
+        throw core::Error(kEntryPointNotFound, std::string("Can't find DLL entry point ") + name + " in " +
+                                                   platform::system::Utf8FromPath(m_file));
     }
     return function;
 }

@@ -6,6 +6,7 @@
 #include "host/startup/modMain.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/RegistryStore.h"
+#include "platform/system/Utf8Path.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,7 +57,7 @@ std::string SettingLine(const Setting& setting) {
 }
 
 std::string ExistingOrNot(const std::filesystem::path& path) {
-    return path.string() + (platform::system::PathExists(path) ? "" : " (missing)");
+    return platform::system::Utf8FromPath(path) + (platform::system::PathExists(path) ? "" : " (missing)");
 }
 
 std::string CourseLine(const platform::system::InstallLayout& layout) {
@@ -64,13 +65,13 @@ std::string CourseLine(const platform::system::InstallLayout& layout) {
     if (const char* course = std::getenv("COURSEHOST_COURSE"); course != nullptr && *course != '\0')
         return std::string(course) + " (from COURSEHOST_COURSE)";
     if (platform::system::PathExists(beside))
-        return beside.string();
+        return platform::system::Utf8FromPath(beside);
     return ExistingOrNot(layout.DemoCourseFolder());
 }
 
 std::string RegistryLine() {
     try {
-        return platform::system::RegistryStore::Default().File().string();
+        return platform::system::Utf8FromPath(platform::system::RegistryStore::Default().File());
     } catch (const std::exception& error) {
         return error.what();
     }
@@ -80,7 +81,8 @@ std::string SharedFolderLine(const platform::system::InstallLayout& layout) {
     try {
         const auto registry = platform::system::RegistryStore::Default();
         if (!registry.KeyExists(kSharedKey))
-            return layout.ProgramFolder().string() + " (the program's folder: the registry names none)";
+            return platform::system::Utf8FromPath(layout.ProgramFolder()) +
+                   " (the program's folder: the registry names none)";
         return registry.ReadValue(kSharedKey, kSharedValue).value_or("") + " (from the registry)";
     } catch (const std::exception& error) {
         return error.what();
@@ -109,7 +111,7 @@ std::string CommandLineHelp::Text(const platform::system::InstallLayout& layout)
     text += "  registry       " + RegistryLine() + "\n";
     text += "  shared folder  " + SharedFolderLine(layout) + "\n";
     text += "  components     the shared folder, else beside the program, else " +
-            layout.ComponentsFolder().string() + "\n";
+            platform::system::Utf8FromPath(layout.ComponentsFolder()) + "\n";
     text += "  course         " + CourseLine(layout) + "\n";
     return text;
 }

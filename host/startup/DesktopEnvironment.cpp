@@ -9,20 +9,20 @@ namespace host {
 
 namespace {
 
-std::string JoinArguments(int argc, char** argv) {
+std::string JoinArguments(const std::vector<std::string>& arguments) {
     std::string line;
-    for (int i = 1; i < argc; ++i) {
+    for (const std::string& argument : arguments) {
         if (!line.empty())
             line += ' ';
-        line += argv[i];
+        line += argument;
     }
     return line;
 }
 
 } // namespace
 
-DesktopEnvironment::DesktopEnvironment(platform::Platform& ui, int argc, char** argv)
-    : m_ui(ui), m_commandLine(JoinArguments(argc, argv)),
+DesktopEnvironment::DesktopEnvironment(platform::Platform& ui, const std::vector<std::string>& arguments)
+    : m_ui(ui), m_commandLine(JoinArguments(arguments)),
       m_components(platform::system::RegistryStore::Default(), ComponentContext{&ui}) {}
 
 std::filesystem::path DesktopEnvironment::ProgramFolder() const {

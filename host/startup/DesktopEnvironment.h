@@ -6,13 +6,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace host {
 
 // The environment of the real program: its command line, its folder, the registry store and the desktop.
 class DesktopEnvironment : public ProgramEnvironment {
 public:
-    DesktopEnvironment(platform::Platform& ui, int argc, char** argv);
+    // The arguments after the program name, in UTF-8 (platform::system::ProgramArguments).
+    DesktopEnvironment(platform::Platform& ui, const std::vector<std::string>& arguments);
 
     platform::Platform& Ui() override { return m_ui; }
     ComponentFactory& Components() override { return m_components; }

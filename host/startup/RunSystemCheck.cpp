@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/InstallLayout.h"
+#include "platform/system/Utf8Path.h"
 
 #include <map>
 #include <memory>
@@ -103,7 +104,8 @@ bool RunSystemCheck(platform::Platform& ui, const std::filesystem::path& scriptP
     try {
         library = &BoundLibrary(file);
     } catch (const core::Error& error) {
-        return Ask(ui, SystemCheckMessage::LibraryUnavailable(file.string(), error.Description()));
+        return Ask(ui, SystemCheckMessage::LibraryUnavailable(platform::system::Utf8FromPath(file),
+                                                              error.Description()));
     }
     return Check(ui, *library, scriptPath, debug, skipFix, sources);
 }

@@ -1,5 +1,6 @@
 #include "core/Error.h"
 #include "platform/system/DurableFile.h"
+#include "platform/system/Utf8Path.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -14,8 +15,8 @@ namespace {
 constexpr std::int32_t kPathFileAccessError = 75;
 
 [[noreturn]] void Fail(const std::filesystem::path& file, std::string_view reason) {
-    throw core::Error(kPathFileAccessError, "Path/File access error: cannot write " + file.string() + ": " +
-                                                std::string(reason) + " (Windows error " +
+    throw core::Error(kPathFileAccessError, "Path/File access error: cannot write " + Utf8FromPath(file) +
+                                                ": " + std::string(reason) + " (Windows error " +
                                                 std::to_string(GetLastError()) + ")");
 }
 
@@ -69,7 +70,7 @@ bool CreateFolderDurably(const std::filesystem::path& folder) {
             return false;
     }
     throw core::Error(kPathFileAccessError, "Path/File access error: cannot make the folder " +
-                                                folder.string() + " (Windows error " +
+                                                Utf8FromPath(folder) + " (Windows error " +
                                                 std::to_string(reason) + ")");
 }
 

@@ -1,5 +1,6 @@
 #include "core/Error.h"
 #include "platform/system/DynamicLibrary.h"
+#include "platform/system/Utf8Path.h"
 #include "platform/system/WideText.h"
 
 #include <utility>
@@ -46,7 +47,7 @@ DynamicLibrary DynamicLibrary::Open(const std::filesystem::path& file) {
     SetErrorMode(previousMode);
     if (handle == nullptr) {
         throw core::Error(kErrorInLoadingDll,
-                          "Error in loading DLL " + file.string() + ": " + SystemErrorText(failure));
+                          "Error in loading DLL " + Utf8FromPath(file) + ": " + SystemErrorText(failure));
     }
     return DynamicLibrary(handle);
 }

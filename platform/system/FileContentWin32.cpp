@@ -1,5 +1,6 @@
 #include "core/Error.h"
 #include "platform/system/FileContent.h"
+#include "platform/system/Utf8Path.h"
 
 #include <array>
 #include <fstream>
@@ -11,8 +12,8 @@ namespace {
 constexpr int32_t kPathFileAccessError = 75;
 
 [[noreturn]] void FailRead(const std::filesystem::path& file, std::string_view reason) {
-    throw core::Error(kPathFileAccessError,
-                      "Path/File access error: cannot read " + file.string() + ": " + std::string(reason));
+    throw core::Error(kPathFileAccessError, "Path/File access error: cannot read " + Utf8FromPath(file) +
+                                                ": " + std::string(reason));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/Error.h"
 #include "platform/system/FileLock.h"
+#include "platform/system/Utf8Path.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -23,7 +24,7 @@ constexpr size_t kLongestText = 512;
 
 [[noreturn]] void ThrowAccess(const std::filesystem::path& file, std::string_view what) {
     throw core::Error(kPathFileAccessError, "Path/File access error: cannot " + std::string(what) + " " +
-                                                file.string() + ": Windows error " +
+                                                Utf8FromPath(file) + ": Windows error " +
                                                 std::to_string(GetLastError()));
 }
 

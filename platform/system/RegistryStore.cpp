@@ -4,6 +4,7 @@
 #include "platform/system/DurableFile.h"
 #include "platform/system/FileContent.h"
 #include "platform/system/FileDescriptor.h"
+#include "platform/system/KnownFolders.h"
 #include "platform/system/RegistryDocument.h"
 
 #include <algorithm>
@@ -37,27 +38,6 @@ std::filesystem::path LockFileOf(const std::filesystem::path& file) {
     auto lock = file;
     lock += ".lock";
     return lock;
-}
-
-std::filesystem::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return home;
-    }
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
-        found->pw_dir != nullptr) {
-        return found->pw_dir;
-    }
-    throw core::Error(core::ErrorNumber::kPathNotFound, "Path not found: the user has no home folder");
-}
-
-std::filesystem::path DataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
-        return data;
-    }
-    return HomeFolder() / ".local" / "share";
 }
 
 std::filesystem::path SystemFile() {
@@ -163,7 +143,7 @@ RegistryStore RegistryStore::Default() {
     if (const char* file = std::getenv("COURSEHOST_REGISTRY"); file != nullptr && *file != '\0') {
         return RegistryStore(file);
     }
-    return RegistryStore(DataFolder() / "coursehost" / "registry.reg", SystemFile());
+    return RegistryStore(KnownFolders::UserData() / "registry.reg", SystemFile());
 }
 
 std::optional<std::string> RegistryStore::ReadValue(std::string_view keyPath,

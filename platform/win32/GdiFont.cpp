@@ -4,7 +4,7 @@
 
 #include "platform/win32/GdiFont.h"
 
-#include "platform/win32/Utf16.h"
+#include "platform/system/WideText.h"
 
 #include <cmath>
 
@@ -26,7 +26,8 @@ int CharacterHeight(float points) {
 GdiFont::GdiFont(const Font& font)
     : m_font(CreateFontW(CharacterHeight(font.Size), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                          FALSE, static_cast<DWORD>(font.Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(font.Name).c_str())) {}
+                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                         platform::system::WidenUtf8(font.Name).c_str())) {}
 
 GdiFont::~GdiFont() {
     if (m_font)

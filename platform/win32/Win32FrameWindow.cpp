@@ -9,8 +9,8 @@
 
 #include "platform/win32/Win32FrameWindow.h"
 
+#include "platform/system/WideText.h"
 #include "platform/win32/TwipScale.h"
-#include "platform/win32/Utf16.h"
 
 #include <algorithm>
 
@@ -85,7 +85,7 @@ void Win32FrameWindow::RemoveSurface(const Surface* surface) {
 
 void Win32FrameWindow::SetCaption(std::string_view caption) {
     if (Hwnd())
-        SetWindowTextW(Hwnd(), Widen(caption).c_str());
+        SetWindowTextW(Hwnd(), platform::system::WidenUtf8(caption).c_str());
 }
 
 void Win32FrameWindow::Show() {

@@ -6,7 +6,7 @@
 
 #include "platform/win32/Win32Label.h"
 
-#include "platform/win32/Utf16.h"
+#include "platform/system/WideText.h"
 
 namespace platform::win32 {
 
@@ -25,7 +25,7 @@ Win32Label::Win32Label(HWND surface, std::string name) : Win32Control(std::move(
 
 void Win32Label::SetCaption(std::string_view text) {
     m_caption = std::string(text);
-    m_text = Widen(text);
+    m_text = platform::system::WidenUtf8(text);
     FitToText();
     Redraw();
 }

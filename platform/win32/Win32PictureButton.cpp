@@ -17,8 +17,8 @@
 #include "platform/win32/Win32PictureButton.h"
 
 #include "core/Error.h"
+#include "platform/system/WideText.h"
 #include "platform/win32/InputCodes.h"
-#include "platform/win32/Utf16.h"
 #include "platform/win32/Win32PictureLoader.h"
 
 #include <algorithm>
@@ -275,7 +275,7 @@ void Win32PictureButton::UpdateTools() {
         const Button& button = buttons[i];
         if (button.state != kOn || button.toolTip.empty())
             continue;
-        m_toolTexts.push_back(Widen(button.toolTip));
+        m_toolTexts.push_back(platform::system::WidenUtf8(button.toolTip));
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_SUBCLASS;

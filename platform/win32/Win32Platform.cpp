@@ -14,10 +14,10 @@
 #include "core/Error.h"
 #include "platform/common/BackendCast.h"
 #include "platform/system/Shell.h"
+#include "platform/system/WideText.h"
 #include "platform/win32/ApplicationPointer.h"
 #include "platform/win32/InputCodes.h"
 #include "platform/win32/TwipScale.h"
-#include "platform/win32/Utf16.h"
 #include "platform/win32/Win32FrameWindow.h"
 #include "platform/win32/Win32Label.h"
 #include "platform/win32/Win32PictureButton.h"
@@ -156,9 +156,9 @@ PicturePtr Win32Platform::LoadPicture(const std::filesystem::path& file) {
 
 MessageAnswer Win32Platform::MessageBox(std::string_view caption, std::string_view text,
                                         MessageButtons buttons, MessageIcon icon) {
-    const int clicked =
-        MessageBoxW(Win32FrameWindow::VisibleFrame(), Widen(text).c_str(), Widen(caption).c_str(),
-                    BoxButtons(buttons) | BoxIcon(icon) | MB_SETFOREGROUND);
+    const int clicked = MessageBoxW(
+        Win32FrameWindow::VisibleFrame(), platform::system::WidenUtf8(text).c_str(),
+        platform::system::WidenUtf8(caption).c_str(), BoxButtons(buttons) | BoxIcon(icon) | MB_SETFOREGROUND);
     return ToAnswer(clicked, buttons);
 }
 
@@ -233,7 +233,7 @@ void Win32Platform::Dispatch(MSG& message) {
     if (message.message == WM_CHAR && TypesText(message.wParam)) {
         if (Window* window = KeyPreviewOf(message.hwnd)) {
             const wchar_t character = static_cast<wchar_t>(message.wParam);
-            std::string text = Narrow(std::wstring_view(&character, 1));
+            std::string text = platform::system::NarrowToUtf8(std::wstring_view(&character, 1));
             window->PreviewText(text);
             if (text.empty())
                 return;
@@ -254,7 +254,8 @@ LRESULT Win32Platform::Guarded(const std::function<LRESULT()>& handler) {
     } catch (const std::exception& error) {
         text = std::string("Error: ") + error.what();
     }
-    MessageBoxW(Win32FrameWindow::VisibleFrame(), Widen(text).c_str(), L"Zarvent", MB_OK | MB_ICONERROR);
+    MessageBoxW(Win32FrameWindow::VisibleFrame(), platform::system::WidenUtf8(text).c_str(), L"Zarvent",
+                MB_OK | MB_ICONERROR);
     return 0;
 }
 

@@ -14,8 +14,8 @@
 #include "platform/win32/Win32TreeView.h"
 
 #include "core/Error.h"
+#include "platform/system/WideText.h"
 #include "platform/win32/InputCodes.h"
-#include "platform/win32/Utf16.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +79,7 @@ void Win32TreeView::AddNode(std::string_view relativeKey, NodeRelationship relat
     auto node = std::make_unique<Node>();
     node->key = std::string(key);
     node->text = std::string(text);
-    node->wideText = Widen(text);
+    node->wideText = platform::system::WidenUtf8(text);
 
     TVINSERTSTRUCTW insert{};
     insert.hParent = TVI_ROOT;

@@ -11,7 +11,7 @@
 #include "platform/win32/Win32VideoControl.h"
 
 #include "core/Error.h"
-#include "platform/win32/Utf16.h"
+#include "platform/system/WideText.h"
 
 #include <cmath>
 #include <cwctype>
@@ -81,7 +81,8 @@ void Win32VideoControl::OpenMovie(std::string& path, double start) {
                                 (m_sound ? L"\" type waveaudio alias " : L"\" type avivideo alias ") +
                                 m_alias;
     if (const std::optional<std::wstring> reason = Command(opened))
-        throw core::Error(kCannotPlayMovie, "Cannot play back the file " + path + ": " + Narrow(*reason));
+        throw core::Error(kCannotPlayMovie, "Cannot play back the file " + path + ": " +
+                                                platform::system::NarrowToUtf8(*reason));
     m_open = true;
     RECT client{};
     GetClientRect(Hwnd(), &client);
@@ -98,7 +99,8 @@ void Win32VideoControl::OpenMovie(std::string& path, double start) {
     }();
     if (failed) {
         CloseMovie();
-        throw core::Error(kCannotPlayMovie, "Cannot play back the file " + path + ": " + Narrow(*failed));
+        throw core::Error(kCannotPlayMovie, "Cannot play back the file " + path + ": " +
+                                                platform::system::NarrowToUtf8(*failed));
     }
     m_start = start > 0 ? start : 0;
     if (m_start > 0)
@@ -125,7 +127,8 @@ void Win32VideoControl::PlayMovie(double start, double& end, bool) {
     m_playing = true;
     if (const std::optional<std::wstring> reason = Command(play, nullptr, true)) {
         m_playing = false;
-        throw core::Error(kCannotPlayMovie, "Cannot play back the movie: " + Narrow(*reason));
+        throw core::Error(kCannotPlayMovie,
+                          "Cannot play back the movie: " + platform::system::NarrowToUtf8(*reason));
     }
 }
 

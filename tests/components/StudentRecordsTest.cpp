@@ -100,8 +100,9 @@ TEST_F(StudentRecordsTest, ANewLearnersNameIsCheckedBeforeTheLearnerIsAdded) {
         {"   ", "Type a name first."},
         {"ben", "There is already a learner called ben. Type another name."},
         {"Anna", "There is already a learner called Anna. Type another name."},
-        {"../Zoe", "\"../Zoe\" cannot be a learner's name: no / or \\, no dot first, at most 64 letters."},
-        {".hidden", "\".hidden\" cannot be a learner's name: no / or \\, no dot first, at most 64 letters."},
+        {"../Zoe", "\"../Zoe\" cannot be a learner's name: it may not hold any of / \\ < > : \" | ? *."},
+        {".hidden", "\".hidden\" cannot be a learner's name: it may not start with a dot."},
+        {"NUL", "\"NUL\" cannot be a learner's name: Windows keeps that name for a device."},
     };
     for (const Typed& typed : refused)
         EXPECT_EQ(m_records.AddLearner(typed.Name), typed.Problem) << typed.Name;

@@ -5,6 +5,7 @@
 #include "host/course/automation/DispatchResourceMgr.h"
 #include "host/course/automation/DispatchStudentRecords.h"
 #include "host/course/automation/DispatchToolMgr.h"
+#include "platform/system/WideText.h"
 #include "platform/system/automation/Bstr.h"
 
 #include <cstdio>
@@ -29,7 +30,7 @@ std::string ResultText(HRESULT result) {
 }
 
 ComPointer<IDispatch> CreateObject(std::string_view progId) {
-    const std::wstring name = platform::system::WideFromUtf8(progId);
+    const std::wstring name = platform::system::WidenUtf8(progId);
     CLSID classId{};
     if (FAILED(CLSIDFromProgID(name.c_str(), &classId)))
         ThrowCannotCreate(progId, "it is not registered");

@@ -6,11 +6,7 @@
 
 namespace platform::system {
 
-// UTF-8 inside the program, UTF-16 in automation strings.
-std::wstring WideFromUtf8(std::string_view utf8);
-std::string Utf8FromWide(std::wstring_view wide);
-
-// Owns one automation string.
+// Owns one automation string: UTF-8 inside the program, UTF-16 in the string.
 class Bstr {
 public:
     Bstr() = default;

@@ -1,6 +1,7 @@
 #include "platform/system/automation/DispatchObject.h"
 
 #include "core/Error.h"
+#include "platform/system/WideText.h"
 #include "platform/system/automation/AutomationError.h"
 #include "platform/system/automation/AutomationVariant.h"
 #include "platform/system/automation/Bstr.h"
@@ -100,7 +101,7 @@ core::Variant DispatchObject::CallWithReferences(std::string_view name, std::spa
 DISPID DispatchObject::IdOf(std::string_view name) const {
     if (const auto known = m_ids.find(name); known != m_ids.end())
         return known->second;
-    std::wstring wide = WideFromUtf8(name);
+    std::wstring wide = WidenUtf8(name);
     LPOLESTR names[] = {wide.data()};
     DISPID id = DISPID_UNKNOWN;
     const HRESULT result = m_dispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);

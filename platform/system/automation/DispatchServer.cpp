@@ -1,6 +1,7 @@
 #include "platform/system/automation/DispatchServer.h"
 
 #include "core/Error.h"
+#include "platform/system/WideText.h"
 #include "platform/system/automation/AutomationError.h"
 #include "platform/system/automation/AutomationVariant.h"
 #include "platform/system/automation/Bstr.h"
@@ -96,7 +97,7 @@ HRESULT DispatchServer::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
     if (names == nullptr || ids == nullptr || count == 0)
         return E_INVALIDARG;
     try {
-        ids[0] = IdOf(Utf8FromWide(names[0]));
+        ids[0] = IdOf(NarrowToUtf8(names[0]));
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }

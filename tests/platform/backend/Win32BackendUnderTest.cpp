@@ -2,7 +2,7 @@
 // as the desktop posts them, and run through the backend's own message loop.
 
 #include "BackendUnderTest.h"
-#include "platform/win32/Utf16.h"
+#include "platform/system/WideText.h"
 #include "platform/win32/Win32Picture.h"
 #include "platform/win32/Win32Platform.h"
 #include "tests/support/TemporaryFolder.h"
@@ -50,7 +50,7 @@ void PressKey(platform::WindowHandle control, int virtualKey) {
 
 void TypeText(platform::WindowHandle control, std::string_view utf8) {
     HWND target = GetFocus() ? GetFocus() : WindowOf(control);
-    for (const wchar_t character : platform::win32::Widen(utf8))
+    for (const wchar_t character : platform::system::WidenUtf8(utf8))
         PostMessageW(target, WM_CHAR, static_cast<WPARAM>(character), 1);
     RunEventsFor(30);
 }
