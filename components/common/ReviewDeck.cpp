@@ -3,6 +3,7 @@
 #include "core/AutomationDate.h"
 #include "platform/system/DurableFile.h"
 #include "platform/system/FileContent.h"
+#include "platform/system/Utf8Path.h"
 
 #include <algorithm>
 #include <charconv>
@@ -126,7 +127,7 @@ ReviewDeck ReviewDeck::Read(const std::filesystem::path& file) {
 }
 
 std::filesystem::path ReviewDeck::FileIn(const std::string& studentFolder) {
-    return std::filesystem::path(studentFolder + kFileName);
+    return platform::system::PathFromUtf8(studentFolder + kFileName);
 }
 
 void ReviewDeck::Write(const std::filesystem::path& file) const {

@@ -162,7 +162,7 @@ void CToolMgr::QuestionAnswered(const ToolContent::Question& question, bool righ
 void CToolMgr::ChangeReviews(const std::function<void(ReviewDeck&)>& change) {
     if (m_studentFolder.empty())
         return;
-    const std::filesystem::path file = ReviewDeck::FileIn(m_studentFolder);
+    const std::filesystem::path file = m_studentFolder / ReviewDeck::kFileName;
     core::Guard(
         [&] {
             ReviewDeck deck = ReviewDeck::Read(file);

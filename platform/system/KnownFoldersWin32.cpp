@@ -1,10 +1,8 @@
 #include "core/Error.h"
 #include "platform/system/KnownFolders.h"
 
+#include <shlobj.h> // with knownfolders.h
 #include <windows.h>
-
-#include <knownfolders.h>
-#include <shlobj.h>
 
 namespace platform::system {
 

@@ -1,9 +1,7 @@
 #include "platform/system/ProcessArguments.h"
 #include "platform/system/WideText.h"
 
-#include <windows.h>
-
-#include <shellapi.h>
+#include <windows.h> // with shellapi.h
 
 namespace platform::system {
 
