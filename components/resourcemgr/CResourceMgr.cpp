@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "host/course/ICourseMgrListen.h"
 #include "platform/Platform.h"
+#include "platform/system/Utf8Path.h"
 
 #include <algorithm>
 #include <array>
@@ -187,7 +188,7 @@ void CResourceMgr::OpenTyping(const std::string& name, ResourceWindow& window) {
             m_notes = std::make_unique<Notebook>(window);
             window.SetKeys(m_notes.get());
         }
-        m_notes->Open(m_notebook);
+        m_notes->Open(platform::system::PathFromUtf8(m_notebook));
     } else if (name == "Dictionary") {
         if (!m_dictionary) {
             m_dictionary = std::make_unique<DictionarySearch>(m_ui, window, m_courseRoot);
