@@ -12,6 +12,7 @@
 #include "platform/VideoControl.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ namespace platform {
 
 // Everything the host takes from the desktop. One instance for the program's life; all calls on the one
 // user-interface thread. Backends: platform/qt (Qt 6 Widgets and Multimedia), platform/fake (tests).
-// Objects are owned by the unique_ptr returned; a control must not outlive its surface, nor a surface its frame.
+// Objects are owned by the unique_ptr returned; a control must not outlive its surface, nor a surface its
+// frame.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -50,8 +52,13 @@ public:
     virtual float TwipsPerPixelX() const = 0;
     virtual float TwipsPerPixelY() const = 0;
 
-    // Lets pending user-interface events run once.
+    // Lets pending user-interface events run once, without waiting for any.
     virtual void ProcessEvents() = 0;
+    // Runs user-interface events until done() holds, asking it again after each batch and sleeping while
+    // nothing is pending: a wait costs no more than the idle event loop. Qt: processEvents with
+    // WaitForMoreEvents; Windows: MsgWaitForMultipleObjectsEx; the fake runs what is posted, as
+    // ProcessEvents.
+    virtual void WaitUntil(const std::function<bool()>& done) = 0;
     // Runs the event loop until the last frame window has closed.
     virtual int Run() = 0;
 

@@ -131,8 +131,7 @@ std::optional<std::string> CStudentRecords::Claim(const std::string&) {
 std::optional<std::string> CStudentRecords::WaitForChoice(frmChooseStudent& window) {
     ChildPlacement(m_ui, *m_listener).Place(window.Window(), 0, 0);
     window.Window().Show();
-    while (!window.Decided() && WaitingGoesOn())
-        m_ui.ProcessEvents();
+    m_ui.WaitUntil([&] { return window.Decided() || !WaitingGoesOn(); });
     if (!window.Decided() || !window.Choice()) {
         window.Window().Hide();
         return std::nullopt;

@@ -245,8 +245,7 @@ void CCourseMgr::RunPresentation(bool IsOpen) {
     m_frmOpening->Window().SetLeft(m_frmMDIMain->ChildLeft());
     m_frmOpening->Window().SetTop(m_frmMDIMain->ChildTop());
     m_frmOpening->Start(m_InfoRequestor->GetPath("MENU", "PCX"), IsOpen);
-    while (!m_bOpeningFinished)
-        m_ui.ProcessEvents();
+    m_ui.WaitUntil([this] { return m_bOpeningFinished; });
     m_bOpeningFinished = false;
     m_frmOpening.reset();
 }

@@ -159,6 +159,11 @@ void FakePlatform::ProcessEvents() {
                            " times in a row: the test never sends the event this wait is for");
 }
 
+void FakePlatform::WaitUntil(const std::function<bool()>& done) {
+    while (!done())
+        ProcessEvents();
+}
+
 int FakePlatform::Run() {
     Log().Call({}, "Run");
     while (AnyFrameVisible()) {

@@ -27,9 +27,10 @@ namespace platform::fake {
 // Screen: 1024 x 768 pixels unless set, 15 twips per pixel, the cursor at 0, 0 until set.
 //
 // Events: ProcessEvents runs the closures posted before it began (closures they post wait for the next call);
-// when none is waiting it first asks the idle handler, if any, for work. Run returns at once when no frame
-// window is visible; otherwise it runs posted closures, asking the idle handler whenever the queue is empty,
-// until no frame is visible or nothing is left to run, and returns 0.
+// when none is waiting it first asks the idle handler, if any, for work. WaitUntil calls ProcessEvents until
+// its condition holds, so a wait reads in the log as the calls of ProcessEvents it stands for. Run returns at
+// once when no frame window is visible; otherwise it runs posted closures, asking the idle handler whenever
+// the queue is empty, until no frame is visible or nothing is left to run, and returns 0.
 //
 // Message boxes take the answers queued with QueueAnswer in order; with none queued they take the first
 // button (OK, or Yes for YesNo) and are recorded as unscripted.
@@ -78,6 +79,7 @@ public:
     // Throws std::logic_error after kIdleLimit calls in a row with nothing to run: the test let a wait loop
     // wait for an event it never sends.
     void ProcessEvents() override;
+    void WaitUntil(const std::function<bool()>& done) override;
     int Run() override;
     Point CursorPos() const override { return m_desktop->CursorPos(); }
     // Converts with the frame's, the surfaces' and the controls' places; an unknown window leaves the point

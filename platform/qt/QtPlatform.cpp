@@ -5,7 +5,7 @@
 // - LoadPicture (PictureLoader: BMP, PNG, JPEG, GIF, ICO, CUR and PCX)
 // - MessageBox: the asked buttons and icon, the clicked button as the answer; tabbed text in columns
 // - the application-wide pointer: default, hourglass, a picture (one override cursor, never stacked)
-// - screen size and twips per pixel; ProcessEvents; Run until the frame closes
+// - screen size and twips per pixel; ProcessEvents and WaitUntil; Run until the frame closes
 // - CursorPos, ScreenToClient, ChildWindowFromPoint (the direct child widget at the point)
 // - OpenDocument through platform::system::ShellOpen
 
@@ -29,12 +29,11 @@
 #include "platform/system/Shell.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QScreen>
-#include <QThread>
 
 namespace platform::qt {
 
@@ -242,12 +241,12 @@ float QtPlatform::TwipsPerPixelY() const {
 }
 
 void QtPlatform::ProcessEvents() {
-    // The host waits by calling this in a loop; when nothing was pending, a short sleep keeps such a wait
-    // from spinning a core.
-    QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
-    if (dispatcher != nullptr && dispatcher->processEvents(QEventLoop::AllEvents))
-        return;
-    QThread::msleep(1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::WaitUntil(const std::function<bool()>& done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 int QtPlatform::Run() {

@@ -7,7 +7,7 @@
 // - LoadPicture (PictureLoader: BMP, PNG, JPEG, GIF, ICO, CUR and PCX)
 // - MessageBox: the asked buttons and icon, the clicked button as the answer
 // - the application-wide pointer: default, hourglass, a picture (one override cursor, never stacked)
-// - screen size and twips per pixel; ProcessEvents; Run until the frame closes
+// - screen size and twips per pixel; ProcessEvents and WaitUntil; Run until the frame closes
 // - CursorPos, ScreenToClient, ChildWindowFromPoint (the direct child widget at the point)
 // - OpenDocument through platform::system::ShellOpen
 
@@ -50,6 +50,7 @@ public:
     float TwipsPerPixelY() const override;
 
     void ProcessEvents() override;
+    void WaitUntil(const std::function<bool()>& done) override;
     int Run() override;
 
     Point CursorPos() const override;

@@ -4,8 +4,9 @@
 // - LoadPicture (Win32PictureLoader: BMP, ICO, CUR, PCX, JPEG, GIF, PNG)
 // - MessageBox: the asked buttons and icon, modal over the shown frame, the clicked button as the answer
 // - the application-wide pointer: default, hourglass, a picture (a cursor file with its hot spot and mask)
-// - screen size and twips per pixel; ProcessEvents; Run until the frame closes; the surfaces' key preview
-//   in both message loops
+// - screen size and twips per pixel; ProcessEvents and WaitUntil; Run until the frame closes; the surfaces'
+// key preview
+//   in every message loop
 // - CursorPos, ScreenToClient, ChildWindowFromPoint (the direct visible child window at the point)
 // - OpenDocument through platform::system::ShellOpen
 
@@ -259,13 +260,9 @@ LRESULT Win32Platform::Guarded(const std::function<LRESULT()>& handler) {
     return 0;
 }
 
-// The host waits by calling this in a loop; when nothing was pending, a short sleep keeps such a wait from
-// spinning a core.
 void Win32Platform::ProcessEvents() {
     MSG message;
-    bool any = false;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        any = true;
         // Kept for Run rather than posted again, which would leave every later wait with nothing but it.
         if (message.message == WM_QUIT) {
             m_quit = static_cast<int>(message.wParam);
@@ -273,8 +270,14 @@ void Win32Platform::ProcessEvents() {
         }
         Dispatch(message);
     }
-    if (!any)
-        Sleep(1);
+}
+
+void Win32Platform::WaitUntil(const std::function<bool()>& done) {
+    while (!done()) {
+        // Input already seen by an earlier peek counts as well, so that none of it is slept over.
+        MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        ProcessEvents();
+    }
 }
 
 int Win32Platform::Run() {

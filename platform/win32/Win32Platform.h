@@ -6,8 +6,9 @@
 // - LoadPicture (Win32PictureLoader: BMP, ICO, CUR, PCX, JPEG, GIF, PNG)
 // - MessageBox: the asked buttons and icon, modal over the shown frame, the clicked button as the answer
 // - the application-wide pointer: default, hourglass, a picture (a cursor file with its hot spot and mask)
-// - screen size and twips per pixel; ProcessEvents; Run until the frame closes; the surfaces' key preview
-//   in both message loops
+// - screen size and twips per pixel; ProcessEvents and WaitUntil; Run until the frame closes; the surfaces'
+// key preview
+//   in every message loop
 // - CursorPos, ScreenToClient, ChildWindowFromPoint (the direct visible child window at the point)
 // - OpenDocument through platform::system::ShellOpen
 
@@ -50,6 +51,7 @@ public:
     float TwipsPerPixelY() const override;
 
     void ProcessEvents() override;
+    void WaitUntil(const std::function<bool()>& done) override;
     int Run() override;
 
     Point CursorPos() const override;
@@ -67,7 +69,8 @@ private:
     void ApplyPointer();
 
     bool m_oleInitialised = false;
-    // The frame closed while the host waited in ProcessEvents: Run ends at once with this status.
+    // The frame closed while the host waited in ProcessEvents or WaitUntil: Run ends at once with this
+    // status.
     std::optional<int> m_quit;
     PointerKind m_pointer = PointerKind::Default;
     PicturePtr m_pointerPicture;

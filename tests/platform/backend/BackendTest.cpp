@@ -537,6 +537,25 @@ INSTANTIATE_TEST_SUITE_P(States, BackendTimerTest,
                          testing::Values(TimerCase{20, true, true}, TimerCase{0, true, false},
                                          TimerCase{20, false, false}));
 
+// A wait that polls asks its condition again every millisecond or so, about 200 times before this tick; one
+// that sleeps asks it once per batch of events, of which a lone tick brings one or two.
+TEST(BackendWaitTest, WaitingSleepsUntilTheEventThatEndsIt) {
+    CountingTimerEvents events;
+    auto timer = Ui().CreateTimer("tmrWait", events);
+    timer->SetInterval(200);
+    timer->SetEnabled(true);
+    int asked = 0;
+
+    Ui().WaitUntil([&] {
+        ++asked;
+        return events.ticks > 0;
+    });
+    timer->SetEnabled(false);
+
+    EXPECT_EQ(events.ticks, 1);
+    EXPECT_LT(asked, 10);
+}
+
 // --- movies -----------------------------------------------------------------------------------------------
 
 TEST_F(BackendWindowTest, MissingMovieIsFileNotFound) {

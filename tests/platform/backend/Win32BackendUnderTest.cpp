@@ -57,9 +57,12 @@ void TypeText(platform::WindowHandle control, std::string_view utf8) {
 
 void RunEventsFor(int milliseconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    do {
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left.count()), QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
         Ui().ProcessEvents();
-    } while (std::chrono::steady_clock::now() < end);
+    }
 }
 
 platform::Point HotSpot(const platform::Picture& picture) {
