@@ -1,11 +1,16 @@
 #include "AllocationCount.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 
 namespace {
 
-thread_local uint64_t allocations = 0;
+// The benchmarks run on one thread.
+uint64_t allocations = 0;
+uint64_t liveBytes = 0;
+uint64_t peakBytes = 0;
 
 } // namespace
 
@@ -13,23 +18,38 @@ thread_local uint64_t allocations = 0;
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        liveBytes += malloc_usable_size(memory);
+        peakBytes = std::max(peakBytes, liveBytes);
         return memory;
     }
     throw std::bad_alloc();
 }
 
 void operator delete(void* memory) noexcept {
+    liveBytes -= malloc_usable_size(memory);
     std::free(memory);
 }
 
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    operator delete(memory);
 }
 
 namespace host::bench {
 
 uint64_t AllocationsSoFar() {
     return allocations;
+}
+
+uint64_t LiveBytes() {
+    return liveBytes;
+}
+
+uint64_t PeakBytes() {
+    return peakBytes;
+}
+
+void ResetPeakBytes() {
+    peakBytes = liveBytes;
 }
 
 } // namespace host::bench

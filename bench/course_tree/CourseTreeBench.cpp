@@ -1,17 +1,17 @@
 // The course list of 255 units x 255 lessons x 2 tools, in course order (as courses ship), shuffled, and
-// shuffled with its order broken: the floor of any build (reading the same entries and sorting them),
-// building the list (against the plain walk in course order, which must give the same order), merging a
-// progress file with one record per item, filling both trees, and the whole menu build of those three steps.
-// After the tables the whole build is printed as a multiple of the floor. Peak memory and the allocations
-// per course item of the timed part are reported as counters.
+// shuffled with its order broken: the floor of any build (a plain reading and sorting of the same lines, with
+// the standard library alone), building the list (against the plain walk in course order, which must give the
+// same order), merging a progress file with one record per item, filling both trees, and the whole menu build
+// of those three steps. After the tables the whole build is printed as a multiple of the floor, with the
+// memory each adds at its height. Counters: the allocations per course item of the timed part, and
+// added_MB, the most memory the step held through operator new beyond what was held before it.
 
 #include "AllocationCount.h"
 #include "LargeCourse.h"
+#include "PlainReadAndSort.h"
 #include "ReferenceCourseList.h"
 #include "host/course_tree/CourseListBuilder.h"
-#include "host/course_tree/CourseListEntry.h"
 #include "host/course_tree/CourseTree.h"
-#include "host/course_tree/SortKey.h"
 #include "platform/fake/FakePlatform.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <sys/resource.h>
 #include <utility>
 
 namespace host::bench {
@@ -29,11 +28,15 @@ namespace {
 
 using Order = LargeCourse::Order;
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+// What a step adds at its height, measured from before it.
+class AddedPeak {
+public:
+    AddedPeak() : m_before(LiveBytes()) { ResetPeakBytes(); }
+    double Megabytes() const { return static_cast<double>(PeakBytes() - m_before) / (1024.0 * 1024.0); }
+
+private:
+    uint64_t m_before;
+};
 
 Order OrderOf(const benchmark::State& state) {
     return static_cast<Order>(state.range(0));
@@ -79,29 +82,21 @@ std::unique_ptr<MenuList> BuildList(const core::Variant& courseList) {
     return list;
 }
 
-// The floor: every entry read from the course list and split into its fields, its key kept, and the whole
-// sorted by unit, lesson and tool number.
 void BM_ReadAndSort(benchmark::State& state) {
-    const core::Variant& courseList = CourseList(OrderOf(state));
-    size_t lines = 0;
+    const std::vector<std::string>& lines = Entries(OrderOf(state));
     uint64_t allocations = 0;
+    double added = 0;
     for (auto _ : state) {
         const uint64_t before = AllocationsSoFar();
-        std::vector<std::pair<SortKey, std::string>> read;
-        read.reserve(courseList.ArrayElements().size());
-        for (const core::Variant& text : courseList.ArrayElements()) {
-            CourseListEntry entry;
-            entry.Split(text.AsText());
-            read.emplace_back(SortKey::Of(entry.IndexKey(), entry.ToolNumber()), std::string(entry.Key()));
-        }
-        std::stable_sort(read.begin(), read.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        lines = read.size();
+        const AddedPeak peak;
+        const std::vector<PlainLine> read = PlainReadAndSort(lines);
         benchmark::DoNotOptimize(read.data());
+        added = peak.Megabytes();
         allocations = AllocationsSoFar() - before;
     }
-    state.counters["lines"] = static_cast<double>(lines);
-    state.counters["allocs_per_item"] = static_cast<double>(allocations) / static_cast<double>(lines);
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["allocs_per_item"] = static_cast<double>(allocations) / static_cast<double>(lines.size());
+    state.counters["added_MB"] = added;
 }
 BENCHMARK(BM_ReadAndSort)->Apply(Orders)->Unit(benchmark::kMillisecond);
 
@@ -109,14 +104,17 @@ void BM_BuildMenuList(benchmark::State& state) {
     const core::Variant& courseList = CourseList(OrderOf(state));
     std::unique_ptr<MenuList> list;
     uint64_t allocations = 0;
+    double added = 0;
     for (auto _ : state) {
         state.PauseTiming();
         list.reset();
         state.ResumeTiming();
         const uint64_t before = AllocationsSoFar();
+        const AddedPeak peak;
         list = BuildList(courseList);
         // A read, so that items still waiting to be placed in order are placed in the timed part.
         benchmark::DoNotOptimize(list->At(list->Count()));
+        added = peak.Megabytes();
         allocations = AllocationsSoFar() - before;
     }
     if (!list || list->Count() != Entries(Order::Course).size()) {
@@ -126,7 +124,7 @@ void BM_BuildMenuList(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(list->Count());
     state.counters["sorted"] = list->IsSorted() ? 1 : 0;
     state.counters["allocs_per_item"] = static_cast<double>(allocations) / static_cast<double>(list->Count());
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["added_MB"] = added;
 }
 BENCHMARK(BM_BuildMenuList)
     ->Apply(Orders)
@@ -150,7 +148,6 @@ void BM_ReferenceWalkBuild(benchmark::State& state) {
         return;
     }
     state.counters["same_order"] = 1;
-    state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_ReferenceWalkBuild)
     ->ArgName("order")
@@ -213,7 +210,6 @@ void BM_MergeProgressData(benchmark::State& state) {
     const auto records = static_cast<double>(menu.tree.GetMenuList()->Count());
     state.counters["records"] = records;
     state.counters["allocs_per_item"] = static_cast<double>(allocations) / records;
-    state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_MergeProgressData)->Unit(benchmark::kMillisecond);
 
@@ -248,7 +244,6 @@ void BM_FillLessonTree(benchmark::State& state) {
     }
     state.counters["nodes"] = static_cast<double>(menu.platform.FindTreeView("SSLessonTree").Nodes().size());
     state.counters["marked"] = menu.tree.SelLessonKey() == "1.255.1.255" ? 1 : 0;
-    state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_FillLessonTree)->Unit(benchmark::kMillisecond);
 
@@ -259,15 +254,18 @@ void BM_MenuBuild(benchmark::State& state) {
     std::unique_ptr<MenuFixture> menu;
     bool built = true;
     uint64_t allocations = 0;
+    double added = 0;
     for (auto _ : state) {
         state.PauseTiming();
         menu = std::make_unique<MenuFixture>(false);
         state.ResumeTiming();
         const uint64_t before = AllocationsSoFar();
+        const AddedPeak peak;
         built =
             menu->tree.BuildMenuList(courseList) && menu->tree.MergeProgressData(menu->progressFile) && built;
         menu->tree.FillUnitTree();
         menu->tree.FillLessonTree(LargeCourse::kUnits);
+        added = peak.Megabytes();
         allocations = AllocationsSoFar() - before;
         state.PauseTiming();
         menu.reset();
@@ -277,9 +275,9 @@ void BM_MenuBuild(benchmark::State& state) {
         state.SkipWithError("the build or the merge failed");
         return;
     }
-    state.counters["peak_MB"] = PeakMegabytes();
     state.counters["allocs_per_item"] =
         static_cast<double>(allocations) / static_cast<double>(Entries(Order::Course).size());
+    state.counters["added_MB"] = added;
 }
 BENCHMARK(BM_MenuBuild)->Apply(Orders)->Unit(benchmark::kMillisecond);
 
@@ -293,22 +291,33 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (median || (run.run_type == Run::RT_Iteration && !times.count(name))) {
                 times[name] = run.GetAdjustedRealTime();
+                const auto added = run.counters.find("added_MB");
+                if (added != run.counters.end()) {
+                    addedMegabytes[name] = added->second.value;
+                }
             }
         }
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> addedMegabytes;
 };
 
-void PrintRatios(const std::map<std::string, double>& times) {
-    std::printf("\nthe whole menu build as a multiple of reading and sorting the course list\n");
+void PrintRatios(const RecordingReporter& reporter) {
+    std::printf(
+        "\nthe whole menu build as a multiple of a plain reading and sorting of the same lines, and the"
+        "\nmemory each adds at its height\n");
     for (const char* order : {"0", "1"}) {
-        const auto whole = times.find(std::string("BM_MenuBuild/order:") + order);
-        const auto floor = times.find(std::string("BM_ReadAndSort/order:") + order);
-        if (whole == times.end() || floor == times.end() || floor->second <= 0) {
+        const std::string whole = std::string("BM_MenuBuild/order:") + order;
+        const std::string floor = std::string("BM_ReadAndSort/order:") + order;
+        if (!reporter.times.contains(whole) || !reporter.times.contains(floor) ||
+            reporter.times.at(floor) <= 0) {
             continue;
         }
-        std::printf("%-9s %8.1f ms / %6.1f ms = %.2fx\n", order[0] == '0' ? "course" : "shuffled",
-                    whole->second, floor->second, whole->second / floor->second);
+        const double wholeTime = reporter.times.at(whole);
+        const double floorTime = reporter.times.at(floor);
+        std::printf("%-9s %8.1f ms / %6.1f ms = %.2fx   added %6.1f MB / %6.1f MB\n",
+                    order[0] == '0' ? "course" : "shuffled", wholeTime, floorTime, wholeTime / floorTime,
+                    reporter.addedMegabytes.at(whole), reporter.addedMegabytes.at(floor));
     }
 }
 
@@ -319,7 +328,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     host::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    host::bench::PrintRatios(reporter.times);
+    host::bench::PrintRatios(reporter);
     benchmark::Shutdown();
     std::filesystem::remove(host::bench::ProgressFile());
     return 0;
