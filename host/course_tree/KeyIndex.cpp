@@ -41,10 +41,12 @@ private:
     std::string_view m_view;
 };
 
-// Never 0, which marks a free slot.
+// Never 0, which marks a free slot. Its low bits choose the slot, so all of them stay free to vary: with one
+// of them fixed only every other slot could begin a probe, and the table would fill in long runs.
 uint32_t HashOf(std::string_view folded) {
     const uint64_t hash = std::hash<std::string_view>{}(folded);
-    return static_cast<uint32_t>(hash ^ (hash >> 32)) | 1u;
+    const auto folded32 = static_cast<uint32_t>(hash ^ (hash >> 32));
+    return folded32 == 0 ? 1u : folded32;
 }
 
 // Room for count keys at most half full, in a power of two.
@@ -55,80 +57,67 @@ size_t SlotsFor(size_t count) {
 } // namespace
 
 void KeyIndex::Reserve(size_t count) {
+    m_entries.reserve(count);
     if (SlotsFor(count) > m_slots.size()) {
         Rehash(SlotsFor(count));
     }
 }
 
 const KeyIndex::ItemPtr* KeyIndex::Find(std::string_view key) const {
-    if (m_count == 0) {
+    if (m_entries.empty()) {
         return nullptr;
     }
     const FoldedKey folded(key);
     const Slot& slot = m_slots[SlotFor(folded.View(), HashOf(folded.View()))];
-    return slot.hash == 0 ? nullptr : &slot.item;
+    return slot.hash == 0 ? nullptr : &m_entries[slot.entry].item;
 }
 
 std::pair<const KeyIndex::ItemPtr*, bool> KeyIndex::Add(std::string_view key, ItemPtr item) {
-    if (SlotsFor(m_count + 1) > m_slots.size()) {
-        Rehash(SlotsFor(m_count + 1));
+    if (SlotsFor(m_entries.size() + 1) > m_slots.size()) {
+        Rehash(SlotsFor(m_entries.size() + 1));
     }
     const FoldedKey folded(key);
     const uint32_t hash = HashOf(folded.View());
     Slot& slot = m_slots[SlotFor(folded.View(), hash)];
     if (slot.hash != 0) {
-        return {&slot.item, false};
+        return {&m_entries[slot.entry].item, false};
     }
-    StoreKey(slot, folded.View());
-    slot.item = std::move(item);
-    slot.hash = hash;
-    ++m_count;
-    return {&slot.item, true};
-}
-
-std::string_view KeyIndex::KeyOf(const Slot& slot) const {
-    if (slot.keyLength <= kInlineKeyLength) {
-        return std::string_view(slot.inlineKey.data(), slot.keyLength);
-    }
-    return std::string_view(m_keys).substr(slot.keyOffset, slot.keyLength);
-}
-
-void KeyIndex::StoreKey(Slot& slot, std::string_view folded) {
     constexpr size_t kLimit = std::numeric_limits<uint32_t>::max();
-    if (folded.size() > kLimit || m_keys.size() > kLimit - folded.size()) {
+    if (folded.View().size() > kLimit - m_keys.size() || m_entries.size() >= kLimit) {
         throw std::length_error("the keys of the course list are too long");
     }
-    slot.keyLength = static_cast<uint32_t>(folded.size());
-    if (folded.size() <= kInlineKeyLength) {
-        std::ranges::copy(folded, slot.inlineKey.begin());
-        return;
-    }
-    slot.keyOffset = static_cast<uint32_t>(m_keys.size());
-    m_keys += folded;
+    const Entry& entry = m_entries.emplace_back(Entry{std::move(item), static_cast<uint32_t>(m_keys.size()),
+                                                      static_cast<uint32_t>(folded.View().size())});
+    m_keys += folded.View();
+    slot.hash = hash;
+    slot.entry = static_cast<uint32_t>(m_entries.size() - 1);
+    return {&entry.item, true};
+}
+
+std::string_view KeyIndex::KeyOf(const Entry& entry) const {
+    return std::string_view(m_keys).substr(entry.keyOffset, entry.keyLength);
 }
 
 size_t KeyIndex::SlotFor(std::string_view folded, uint32_t hash) const {
     const size_t mask = m_slots.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = m_slots[at];
-        if (slot.hash == 0 || (slot.hash == hash && KeyOf(slot) == folded)) {
+        if (slot.hash == 0 || (slot.hash == hash && KeyOf(m_entries[slot.entry]) == folded)) {
             return at;
         }
     }
 }
 
 void KeyIndex::Rehash(size_t slotCount) {
-    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(slotCount));
+    m_slots.assign(slotCount, Slot{});
     const size_t mask = slotCount - 1;
-    for (Slot& slot : old) {
-        if (slot.hash == 0) {
-            continue;
-        }
-        size_t at = slot.hash & mask;
+    for (size_t number = 0; number < m_entries.size(); ++number) {
+        const uint32_t hash = HashOf(KeyOf(m_entries[number]));
+        size_t at = hash & mask;
         while (m_slots[at].hash != 0) {
             at = (at + 1) & mask;
         }
-        m_slots[at] = std::move(slot);
+        m_slots[at] = Slot{hash, static_cast<uint32_t>(number)};
     }
 }
 

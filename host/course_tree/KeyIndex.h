@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,14 +13,16 @@ namespace host {
 class CourseItem;
 
 // The menu list's items under their keys, without regard to case: an open-addressing table (linear probing,
-// at most half full) whose slots hold the item and its key folded once, as it went in. A key that does not
-// fit in the slot is kept in one growing block of text. So an item costs no allocation of its own here, a
-// lookup folds only the key it looks for, and finding a course id reads one slot.
+// at most half full) of 8-byte slots, each a key's hash and the number of its entry; the entries (the item
+// and where its key lies) and the keys, folded once as they went in, are kept in the order they came. So the
+// probes of a large course run over a table small enough for the processor's caches, an item costs no
+// allocation of its own here, a lookup folds only the key it looks for, and keys that come in course order
+// are read in course order.
 class KeyIndex {
 public:
     using ItemPtr = std::shared_ptr<CourseItem>;
 
-    size_t Count() const { return m_count; }
+    size_t Count() const { return m_entries.size(); }
     // Room for that many keys, so that a large build does not rehash as it grows.
     void Reserve(size_t count);
     // nullptr when no item has the key; valid until the next Add.
@@ -31,24 +32,24 @@ public:
     std::pair<const ItemPtr*, bool> Add(std::string_view key, ItemPtr item);
 
 private:
-    static constexpr size_t kInlineKeyLength = 20;
-    // hash is never 0 in a slot in use. The key is in inlineKey when it fits, else at keyOffset in m_keys.
+    // hash is never 0 in a slot in use; entry numbers the entry from 0.
     struct Slot {
-        ItemPtr item;
         uint32_t hash = 0;
-        uint32_t keyLength = 0;
+        uint32_t entry = 0;
+    };
+    struct Entry {
+        ItemPtr item;
         uint32_t keyOffset = 0;
-        std::array<char, kInlineKeyLength> inlineKey{};
+        uint32_t keyLength = 0;
     };
 
-    std::string_view KeyOf(const Slot& slot) const;
-    void StoreKey(Slot& slot, std::string_view folded);
+    std::string_view KeyOf(const Entry& entry) const;
     // The slot holding the folded key, or the free slot where it would go.
     size_t SlotFor(std::string_view folded, uint32_t hash) const;
     void Rehash(size_t slotCount);
 
     std::vector<Slot> m_slots;
-    size_t m_count = 0;
+    std::vector<Entry> m_entries;
     std::string m_keys;
 };
 
