@@ -1,8 +1,10 @@
 // shapekit against the references it is measured by, on the same pixels: the raw exact scan (every pixel of
 // the 32-bit bitmap compared with one colour, no region at all: the floor), the raw scan with the tolerance,
-// Qt's QImage path (mask from the colour, region from the mask) and pixman's region made of all runs at once;
-// and the union of a scan's batches done four ways. After the tables it prints shapekit's ratios to each
-// reference and its time per rectangle on noise of growing size.
+// a branchless run writer (the scan with the tolerance writing each run's rectangle once into storage made
+// beforehand: the floor of anything that makes rectangles), Qt's QImage path (mask from the colour, region
+// from the mask) and pixman's path (the same scan collecting the runs, then pixman's region made of all of
+// them at once); and the union of a scan's batches done four ways. After the tables it prints shapekit's
+// ratios to each reference and its time per rectangle on noise of growing size.
 
 #include "shapekit/BalancedRegionUnion.h"
 #include "shapekit/FrameScanner.h"
@@ -195,39 +197,75 @@ void QtImagePath(benchmark::State& state, Kind kind, Size size) {
     state.counters["rects"] = rectangles;
 }
 
-// The runs shapekit finds, collected beforehand: only making pixman's region of them is measured.
-std::vector<pixman_box32_t> RunsOf(const TestPicture& picture) {
-    std::vector<pixman_box32_t> runs;
-    const auto transparent = [](std::uint32_t pixel) {
-        return (pixel >> 16 & 0xFF) == 0xFF && (pixel >> 8 & 0xFF) <= 0x10 && (pixel & 0xFF) == 0xFF;
-    };
+// With & rather than &&, so that the compiler has no branch to make of it.
+bool TransparentPixel(std::uint32_t pixel) {
+    return ((pixel >> 16 & 0xFF) == 0xFF) & ((pixel >> 8 & 0xFF) <= 0x10) & ((pixel & 0xFF) == 0xFF);
+}
+
+// The runs shapekit finds, the top-left pixel counted as transparent as shapekit counts it.
+void CollectRuns(const TestPicture& picture, std::vector<pixman_box32_t>& runs) {
+    runs.clear();
     for (int y = 0; y < picture.size.height; ++y) {
         const std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.size.width;
         for (int x = y == 0 ? 1 : 0; x < picture.size.width;) {
-            if (transparent(row[x])) {
+            if (TransparentPixel(row[x])) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < picture.size.width && !transparent(row[x])) {
+            while (x < picture.size.width && !TransparentPixel(row[x])) {
                 ++x;
             }
             runs.push_back({start, y, x, y + 1});
         }
     }
-    return runs;
 }
 
-void PixmanInitRects(benchmark::State& state, Kind kind, Size size) {
-    const std::vector<pixman_box32_t> runs = RunsOf(PictureOf(kind, size));
+// The scan and pixman's region of all its runs at once, both timed.
+void PixmanScanInitRects(benchmark::State& state, Kind kind, Size size) {
+    const TestPicture& picture = PictureOf(kind, size);
+    std::vector<pixman_box32_t> runs;
     int rectangles = 0;
     for (auto _ : state) {
+        CollectRuns(picture, runs);
         pixman_region32_t region;
         pixman_region32_init_rects(&region, runs.data(), static_cast<int>(runs.size()));
         rectangles = pixman_region32_n_rects(&region);
         pixman_region32_fini(&region);
     }
     state.counters["rects"] = rectangles;
+}
+
+// Each row's runs written as rectangles with no branch per pixel: every pixel writes its x into a row's list
+// of edges, and only a change between transparent and opaque moves the list on; then each pair of edges is
+// written once as a rectangle. The storage, room for the most runs a picture can have, is made beforehand.
+void BranchlessRunWriter(benchmark::State& state, Kind kind, Size size) {
+    const TestPicture& picture = PictureOf(kind, size);
+    const int width = size.width;
+    std::vector<int> edges(static_cast<std::size_t>(width) + 2);
+    std::vector<pixman_box32_t> boxes(static_cast<std::size_t>(width / 2 + 1) * size.height);
+    std::size_t count = 0;
+    for (auto _ : state) {
+        count = 0;
+        for (int y = 0; y < size.height; ++y) {
+            const std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * width;
+            std::size_t found = 0;
+            bool previous = false;
+            for (int x = 0; x < width; ++x) {
+                const bool opaque = !TransparentPixel(row[x]) & ((x | y) != 0);
+                edges[found] = x;
+                found += opaque != previous;
+                previous = opaque;
+            }
+            edges[found] = width;
+            found += previous;
+            for (std::size_t i = 0; i < found; i += 2) {
+                boxes[count++] = {edges[i], y, edges[i + 1], y + 1};
+            }
+        }
+        benchmark::DoNotOptimize(boxes.data());
+    }
+    state.counters["rects"] = static_cast<double>(count);
 }
 
 // The batches united one after another into one growing region, as a plain reading of the algorithm has it.
@@ -328,7 +366,8 @@ void RegisterPicture(const char* name, Kind kind, Size size, bool withQt) {
     const std::pair<const char*, Path> paths[] = {{"shapekit", Shapekit},
                                                   {"raw_exact", RawExactScan},
                                                   {"raw_tolerance", RawToleranceScan},
-                                                  {"pixman_init_rects", PixmanInitRects},
+                                                  {"run_writer", BranchlessRunWriter},
+                                                  {"pixman_scan_init_rects", PixmanScanInitRects},
                                                   {"qt_qimage", QtImagePath}};
     for (const auto& [path, function] : paths) {
         if (function == QtImagePath && !withQt) {
@@ -401,12 +440,13 @@ void PrintRatios(const RecordingReporter& recorded) {
     const std::map<std::string, double>& times = recorded.times;
     const std::map<std::string, double>& rectangleCounts = recorded.rectangleCounts;
     std::printf("\nshapekit's time as a multiple of each reference's\n");
-    std::printf("%-14s %-10s %10s %10s %10s %10s\n", "picture", "size", "raw_exact", "raw_toler", "qt_qimage",
-                "pixman");
+    std::printf("%-14s %-10s %10s %10s %10s %10s %10s\n", "picture", "size", "raw_exact", "raw_toler",
+                "run_writer", "qt_qimage", "pixman");
     const auto row = [&](const char* name, Size size) {
         std::printf("%-14s %-10s", name, Name(size).c_str());
         const std::string measured = Key("shapekit", name, size);
-        for (const char* reference : {"raw_exact", "raw_tolerance", "qt_qimage", "pixman_init_rects"}) {
+        for (const char* reference :
+             {"raw_exact", "raw_tolerance", "run_writer", "qt_qimage", "pixman_scan_init_rects"}) {
             PrintRatio(times, measured, Key(reference, name, size));
         }
         std::printf("\n");
