@@ -43,14 +43,27 @@ void frmOpenClose::Start(std::string GraphicPath, bool IsOpen) {
             throw core::Error(kCannotPlay, "The video engine cannot play movies");
     }
 
-    std::string movie = FileInGraphicFolder(IsOpen ? "opening.mov" : "closing.mov");
-    m_ctlVideo->OpenMovie(movie, 0);
-    double length = m_ctlVideo->MovieLength();
     m_window->Show();
     m_ui.ProcessEvents();
-    // A click on the window as it appeared has skipped the opening already: nothing is left to play.
+    // A click on the window as it appeared has skipped the opening already: nothing is left to load.
     if (m_finished)
         return;
+    std::string movie = FileInGraphicFolder(IsOpen ? "opening.mov" : "closing.mov");
+    m_loading = true;
+    m_skipAsked = false;
+    try {
+        m_ctlVideo->OpenMovie(movie, 0);
+    } catch (...) {
+        m_loading = false;
+        throw;
+    }
+    m_loading = false;
+    // Clicked while the movie loaded: skipped as soon as it could start.
+    if (m_skipAsked) {
+        FinishPresentation();
+        return;
+    }
+    double length = m_ctlVideo->MovieLength();
     m_ctlVideo->PlayMovie(0, length, true);
     m_playing = true;
 }
@@ -81,12 +94,20 @@ void frmOpenClose::OnMovieDone() {
 }
 
 void frmOpenClose::OnVideoClick() {
-    if (m_isOpening)
+    if (!m_isOpening)
+        return;
+    if (m_loading)
+        m_skipAsked = true;
+    else
         m_ctlTimerVideo->SetEnabled(true);
 }
 
 void frmOpenClose::OnClick() {
-    if (m_isOpening)
+    if (!m_isOpening)
+        return;
+    if (m_loading)
+        m_skipAsked = true;
+    else
         FinishPresentation();
 }
 

@@ -18,7 +18,8 @@ protected:
 };
 
 // Plays the opening movie at start (a click skips it) and the closing movie at exit, on a 640 x 480 child
-// window of the main window.
+// window of the main window. The window shows before the movie loads, so the opening can be skipped from the
+// moment it is seen.
 class frmOpenClose final : private platform::VideoEvents,
                            private platform::SurfaceEvents,
                            private platform::TimerEvents {
@@ -56,6 +57,9 @@ private:
     std::string m_graphicFolder;
     bool m_playing = false;
     bool m_finished = false;
+    // While the video control loads the movie, which may let events in: a click then only asks for the skip.
+    bool m_loading = false;
+    bool m_skipAsked = false;
 };
 
 } // namespace host

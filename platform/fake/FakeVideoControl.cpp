@@ -25,6 +25,8 @@ void FakeVideoControl::OpenMovie(std::string& path, double start) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
+    if (m_whileLoading)
+        m_whileLoading();
     m_openPath = path;
     m_playing = false;
 }

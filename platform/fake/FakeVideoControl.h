@@ -3,6 +3,7 @@
 #include "platform/VideoControl.h"
 #include "platform/fake/FakeControl.h"
 
+#include <functional>
 #include <optional>
 
 namespace platform::fake {
@@ -38,6 +39,8 @@ public:
     // Playback reached the end: playing stops, then MovieDone.
     void FireMovieDone();
     void FireVideoClick();
+    // Runs while OpenMovie loads the movie, as a real engine lets the desktop's events in meanwhile.
+    void SetWhileLoading(std::function<void()> whileLoading) { m_whileLoading = std::move(whileLoading); }
 
 private:
     VideoEvents* m_listener = nullptr;
@@ -48,6 +51,7 @@ private:
     bool m_playing = false;
     double m_playStart = 0;
     double m_playEnd = 0;
+    std::function<void()> m_whileLoading;
 };
 
 } // namespace platform::fake

@@ -22,10 +22,11 @@ bool IsComponentLine(const std::string& line) {
     return false;
 }
 
-// The presentation window is hidden when it finishes, so a visible one is still playing.
+// The presentation window is hidden when it finishes, so a visible one whose movie plays is still to end; one
+// that shows before its movie is opened is left to start it.
 void PlayPresentationThrough(platform::fake::FakePlatform& ui) {
     try {
-        if (!ui.FindSurface("frmOpenClose").Visible())
+        if (!ui.FindSurface("frmOpenClose").Visible() || !ui.FindVideoControl("ctlVideo").Playing())
             return;
     } catch (const std::out_of_range&) {
         return;

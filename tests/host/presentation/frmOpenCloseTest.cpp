@@ -107,6 +107,47 @@ TEST_F(frmOpenCloseTest, ClickAsTheWindowAppearsSkipsTheOpeningBeforeItPlays) {
               0);
 }
 
+// The window shows before the movie loads; a click meanwhile skips the opening once the movie could start.
+struct LoadingClickCase {
+    const char* what;
+    bool onTheVideo;
+};
+
+class LoadingClickTest : public frmOpenCloseTest, public ::testing::WithParamInterface<LoadingClickCase> {};
+
+TEST_P(LoadingClickTest, ClickWhileTheMovieLoadsSkipsTheOpeningAsSoonAsItCouldStart) {
+    bool shownWhileLoading = false;
+    int finishedWhileLoading = -1;
+    Video().SetWhileLoading([&] {
+        shownWhileLoading = Surface().Visible();
+        if (GetParam().onTheVideo)
+            Video().FireVideoClick();
+        else
+            Surface().FireClick();
+        finishedWhileLoading = listener.finished;
+    });
+
+    window->Start(Folder(), true);
+
+    EXPECT_TRUE(shownWhileLoading);
+    EXPECT_EQ(finishedWhileLoading, 0);
+    EXPECT_EQ(listener.finished, 1);
+    EXPECT_FALSE(Video().Playing());
+    EXPECT_FALSE(Timer().Enabled());
+    const std::vector<std::string> calls = VideoCalls();
+    EXPECT_EQ(calls.back(), "ctlVideo.CloseMovie()");
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("ctlVideo.PlayMovie", 0) == 0; }),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, LoadingClickTest,
+                         ::testing::Values(LoadingClickCase{"Window", false},
+                                           LoadingClickCase{"Video", true}),
+                         [](const ::testing::TestParamInfo<LoadingClickCase>& info) {
+                             return info.param.what;
+                         });
+
 TEST_F(frmOpenCloseTest, ClickOnTheVideoFinishesTheOpeningFromTheTimerTick) {
     window->Start(Folder(), true);
     Video().FireVideoClick();
