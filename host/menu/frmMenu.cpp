@@ -170,7 +170,11 @@ bool frmMenu::Init(std::string BmpPath, std::string ResourceDir, const core::Var
         m_tree->ClearSelection();
         m_SSLessonTree->SetVisible(false);
     });
-    ConfigStep([&] { m_window->SetPicture(LoadPicture(m_BackGround)); });
+    ConfigStep([&] {
+        m_backGroundPicture.reset();
+        m_backGroundPicture = LoadPicture(m_BackGround);
+        m_window->SetPicture(m_backGroundPicture);
+    });
     ConfigStep([&] { style.ButtonPointer = LoadPicture(m_CursorFileName); });
     m_tree->SetStyle(style);
 
@@ -296,7 +300,10 @@ platform::PicturePtr frmMenu::LoadPicture(const std::string& file) const {
 
 void frmMenu::CallWallpaper(platform::PictureButton& control, std::int16_t& partWidth,
                             std::int16_t& partHeight) {
-    control.SetWallpaper(LoadPicture(m_BackGround), kMenuWidth, kMenuHeight, partWidth, partHeight, 1);
+    // Without a background picture the load is tried again, so that the wallpaper's step reports its own
+    // failure.
+    control.SetWallpaper(m_backGroundPicture ? m_backGroundPicture : LoadPicture(m_BackGround), kMenuWidth,
+                         kMenuHeight, partWidth, partHeight, 1);
 }
 
 void frmMenu::ReadWallpaperSize(const std::string& name, std::int16_t& partWidth, std::int16_t& partHeight) {

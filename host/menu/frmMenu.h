@@ -141,6 +141,8 @@ private:
     std::string m_CursorFileName;
     std::string m_ManualPath;
     std::string m_pictureFolder;
+    // The background, decoded once for the window and every control's wallpaper cut from it.
+    platform::PicturePtr m_backGroundPicture;
     std::int16_t m_exitWallpaperWidth = 0;
     std::int16_t m_exitWallpaperHeight = 0;
     std::int16_t m_tabsWallpaperWidth = 0;

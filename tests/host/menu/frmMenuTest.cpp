@@ -417,11 +417,9 @@ TEST_F(frmMenuTest, PictureFolderWithOrWithoutTrailingSeparatorLoadsTheSamePictu
         return loads;
     };
     EXPECT_TRUE(Init());
+    // The background is decoded once, for the window and the three wallpapers cut from it.
     EXPECT_THAT(pictureLoads(), ElementsAre("LoadPicture(\"$DIR/pcx/menu.bmp\") -> 640x480",
                                             "LoadPicture(\"$DIR/pcx/hand.bmp\") -> 32x32",
-                                            "LoadPicture(\"$DIR/pcx/menu.bmp\") -> 640x480",
-                                            "LoadPicture(\"$DIR/pcx/menu.bmp\") -> 640x480",
-                                            "LoadPicture(\"$DIR/pcx/menu.bmp\") -> 640x480",
                                             "LoadPicture(\"$DIR/pcx/unittree.bmp\") -> 159x264",
                                             "LoadPicture(\"$DIR/pcx/lessontree.bmp\") -> 256x264"));
     const std::vector<std::string> withSeparator = pictureLoads();
