@@ -1,6 +1,7 @@
 #include "components/common/StudentFolders.h"
 
 #include "components/common/CourseFolder.h"
+#include "components/common/LearnerSeat.h"
 #include "core/Error.h"
 #include "platform/system/DurableFile.h"
 #include "platform/system/KnownFolders.h"
@@ -19,7 +20,8 @@ constexpr std::int32_t kPathFileAccessError = 75;
 
 } // namespace
 
-StudentFolders::StudentFolders(std::filesystem::path root) : m_root(std::move(root)) {}
+StudentFolders::StudentFolders(std::filesystem::path root, Place place)
+    : m_root(std::move(root)), m_place(place) {}
 
 StudentFolders StudentFolders::Default() {
     if (const auto students = platform::system::EnvironmentValue("COURSEHOST_STUDENTS"))
@@ -29,8 +31,9 @@ StudentFolders StudentFolders::Default() {
 
 StudentFolders StudentFolders::Lan() {
     if (const auto shared = platform::system::EnvironmentValue("COURSEHOST_LAN_STUDENTS"))
-        return StudentFolders(std::filesystem::absolute(platform::system::PathFromUtf8(*shared)));
-    return Default();
+        return StudentFolders(std::filesystem::absolute(platform::system::PathFromUtf8(*shared)),
+                              Place::LabShare);
+    return StudentFolders(Default().Root(), Place::LabShare);
 }
 
 StudentFolders StudentFolders::Of(bool lanRecords) {
@@ -68,7 +71,40 @@ bool StudentFolders::Add(std::string_view name) const {
     return platform::system::CreateFolderDurably(folder);
 }
 
+bool StudentFolders::Reachable() const {
+    std::error_code error;
+    return std::filesystem::is_directory(m_root, error);
+}
+
+void StudentFolders::CheckWrite(std::string_view name) const {
+    if (m_place == Place::OwnSeat)
+        return;
+    RequireShare();
+    const std::string learner(name);
+    if (!LearnerSeat::IsHeldHere(*this, learner))
+        throw core::Error(kPathFileAccessError, learner + " is no longer held by this seat: the lock file " +
+                                                    FolderOf(name) + LearnerSeat::kLockFile +
+                                                    " was deleted or replaced. Nothing more is written for " +
+                                                    learner + " here; choose " + learner +
+                                                    " again to go on.");
+}
+
+StudentFolders::WriteCheck StudentFolders::WriteCheckOf(std::string name) const {
+    return [folders = *this, name = std::move(name)] { folders.CheckWrite(name); };
+}
+
+void StudentFolders::RequireShare() const {
+    if (!Reachable())
+        throw core::Error(kPathFileAccessError, "The students folder " +
+                                                    platform::system::Utf8FromPath(m_root) +
+                                                    " cannot be reached.");
+}
+
 void StudentFolders::MakeRoot() const {
+    if (m_place == Place::LabShare) {
+        RequireShare();
+        return;
+    }
     std::error_code error;
     std::filesystem::create_directories(m_root, error);
     if (error)
@@ -85,6 +121,10 @@ std::filesystem::path StudentFolders::PathOf(std::string_view name) const {
     std::filesystem::path folder = m_root / platform::system::PathFromUtf8(name);
     std::error_code error;
     const auto type = std::filesystem::symlink_status(folder, error).type();
+    if (error && type != std::filesystem::file_type::not_found)
+        throw core::Error(kPathFileAccessError, "Path/File access error: the student folder " +
+                                                    platform::system::Utf8FromPath(folder) +
+                                                    " cannot be reached: " + error.message());
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory)
         throw core::Error(kPathFileAccessError, "Path/File access error: the student folder " +
                                                     platform::system::Utf8FromPath(folder) +

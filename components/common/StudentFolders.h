@@ -3,6 +3,7 @@
 #include "components/common/LearnerName.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,20 @@ class StudentFolders {
 public:
     static constexpr size_t kLongestName = LearnerName::kLongestName;
 
-    explicit StudentFolders(std::filesystem::path root);
+    // A seat's own folders, whose root is made when missing; or a lab's share, which only its administrator
+    // makes: a seat that made a missing share anew would keep records on its own disk, where no other seat
+    // finds them, while the lab's lock stays behind on the share.
+    enum class Place { OwnSeat, LabShare };
+
+    // What runs before each write of a learner's file and throws core::Error when it may not be written.
+    using WriteCheck = std::function<void()>;
+
+    explicit StudentFolders(std::filesystem::path root, Place place = Place::OwnSeat);
 
     // $COURSEHOST_STUDENTS, else $XDG_DATA_HOME/coursehost/students, else ~/.local/share/coursehost/students.
     static StudentFolders Default();
-    // The students folder the seats of a lab share: $COURSEHOST_LAN_STUDENTS, else the one of Default().
+    // The students folder the seats of a lab share: $COURSEHOST_LAN_STUDENTS, else the one of Default(); a
+    // lab's share either way.
     static StudentFolders Lan();
     // Lan() for the records of a lab, else Default().
     static StudentFolders Of(bool lanRecords);
@@ -35,9 +45,16 @@ public:
     std::string FolderOf(std::string_view name) const;
     // The student's folder as a path, without the separator at the end; throws as FolderOf does.
     std::filesystem::path PathOf(std::string_view name) const;
-    // Creates the student's folder (and the root) when missing; throws core::Error 75 when it cannot or when
-    // a link or a file stands in its place.
+    // Whether the root is a folder that can be reached now.
+    bool Reachable() const;
+    // Creates the student's folder (and the root of a seat's own folders) when missing; throws core::Error 75
+    // when it cannot, when a link or a file stands in its place, or when a lab's share cannot be reached.
     void Create(std::string_view name) const;
+    // Throws core::Error 75 when the learner's files may not be written now: the lab's share cannot be
+    // reached, or this seat no longer holds the learner (LearnerSeat), its lock file deleted or replaced.
+    void CheckWrite(std::string_view name) const;
+    // CheckWrite of that learner, for the writers of the learner's files.
+    WriteCheck WriteCheckOf(std::string name) const;
     // Adds a new student: creates the folder only when no folder of that name exists, in one step of the
     // file system, so that of two seats adding the same name at once exactly one succeeds. False when the
     // folder exists; throws core::Error 52 for an unusable name and 75 when the folder cannot be made.
@@ -46,8 +63,10 @@ public:
 
 private:
     void MakeRoot() const;
+    void RequireShare() const;
 
     std::filesystem::path m_root;
+    Place m_place;
 };
 
 } // namespace components

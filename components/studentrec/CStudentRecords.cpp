@@ -65,8 +65,17 @@ void CStudentRecords::LogResPos(const std::string& resalias, const core::Variant
     const std::optional<double> height = VariantNumber::Of(Height);
     if (m_current.empty() || !left || !top || !width || !height)
         return;
-    m_folders.Create(m_current);
-    ResourcePlaces(PlacesFile()).Store(resalias, {*left, *top, *width, *height});
+    // Checked first: a lab's learner whose folder is gone is not given one anew somewhere the other seats
+    // may not look. A window's place is no record to keep for later.
+    core::Guard(
+        [&] {
+            m_folders.CheckWrite(m_current);
+            m_folders.Create(m_current);
+            ResourcePlaces(PlacesFile()).Store(resalias, {*left, *top, *width, *height});
+        },
+        [this](const core::Error& error) {
+            m_listener->ErrorNotify(m_ObjID, error.Number(), error.Description());
+        });
 }
 
 std::string CStudentRecords::StudentFolder(const std::string& studentName) {
@@ -112,9 +121,8 @@ bool CStudentRecords::SelectStudent(bool atStartUp) {
         const std::optional<std::string> choice = WaitForChoice(window);
         if (!choice)
             return false;
-        m_folders.Create(*choice);
         // The choice stays on show behind the refusal, and is offered again after it.
-        if (const std::optional<std::string> refusal = Claim(*choice)) {
+        if (const std::optional<std::string> refusal = Take(*choice)) {
             m_listener->ErrorNotify(m_ObjID, kInformation, *refusal);
             continue;
         }
@@ -122,6 +130,17 @@ bool CStudentRecords::SelectStudent(bool atStartUp) {
         m_current = *choice;
         return true;
     }
+}
+
+std::optional<std::string> CStudentRecords::Take(const std::string& name) {
+    std::optional<std::string> refusal;
+    core::Guard(
+        [&] {
+            m_folders.Create(name);
+            refusal = Claim(name);
+        },
+        [&](const core::Error& error) { refusal = name + " cannot be chosen now. " + error.Description(); });
+    return refusal;
 }
 
 std::optional<std::string> CStudentRecords::Claim(const std::string&) {

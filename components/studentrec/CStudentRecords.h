@@ -35,7 +35,8 @@ public:
     // Fills the four values with the stored place; leaves them as they are when none is stored.
     void GetResPos(const std::string& resalias, core::Variant& Left, core::Variant& Top, core::Variant& Width,
                    core::Variant& Height) override;
-    // Stores the place in the current student's folder; values that are not numbers store nothing.
+    // Stores the place in the current student's folder; values that are not numbers store nothing. A place
+    // that cannot be stored is reported to the course manager.
     void LogResPos(const std::string& resalias, const core::Variant& Left, const core::Variant& Top,
                    const core::Variant& Width, const core::Variant& Height) override;
     std::string CurrentStudent() const override { return m_current; }
@@ -43,8 +44,9 @@ public:
     std::string StudentFolder(const std::string& studentName) override;
     // Shows the choice and waits for it, keeping the interface alive. True when a student was chosen; false
     // after Cancel (offered when not at start-up), or when the main window or the records close meanwhile.
-    // A student that cannot be claimed is refused with a message to the course manager, and the choice
-    // opens again.
+    // A student that cannot be had (held elsewhere, a folder or lock file that cannot be made or written) is
+    // refused with a message to the course manager that says why and where, and the choice opens again; the
+    // student chosen before stays the current one meanwhile.
     bool SelectStudent(bool atStartUp) override;
     void CloseRecords() override { m_closed = true; }
     void ClientResized(float&, float&) override {}
@@ -64,6 +66,8 @@ protected:
     virtual std::optional<std::string> Claim(const std::string& name);
 
 private:
+    // Makes the student's folder and claims it; the words that tell the learner why not, nothing when had.
+    std::optional<std::string> Take(const std::string& name);
     // Shows the window and waits for the learner's choice; nothing, with the window hidden, after Cancel or
     // a close.
     std::optional<std::string> WaitForChoice(frmChooseStudent& window);

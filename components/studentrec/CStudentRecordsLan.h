@@ -1,7 +1,7 @@
 #pragma once
 
+#include "components/common/LearnerSeat.h"
 #include "components/studentrec/CStudentRecords.h"
-#include "components/studentrec/LearnerSeat.h"
 
 #include <optional>
 #include <string>

@@ -62,8 +62,10 @@ void CToolMgr::RunLesson(const std::string& firstToolId) {
     if (first == m_tools.end())
         throw core::Error(core::ErrorNumber::kInvalidProcedureCall,
                           "The teaching tool " + firstToolId + " was not loaded");
-    m_studentFolder = m_students.PathOf(m_listener->StudentName());
-    m_progress.emplace(m_studentFolder / "Progress.dat", m_unsaved);
+    const std::string learner = m_listener->StudentName();
+    m_studentFolder = m_students.PathOf(learner);
+    m_writeCheck = m_students.WriteCheckOf(learner);
+    m_progress.emplace(m_studentFolder / "Progress.dat", m_unsaved, m_writeCheck);
     const std::filesystem::path lessonFile = m_courseRoot / "lessons" / (LessonIdOf(firstToolId) + ".txt");
     core::Guard([&] { m_lesson = LessonFile::Read(lessonFile); },
                 [&](const core::Error& error) { m_lessonProblem = error.Description(); });
@@ -125,7 +127,9 @@ std::optional<int> CToolMgr::QuizDone(int percent) {
     std::optional<int> best;
     core::Guard(
         [&] {
-            best = ScoreLog(m_studentFolder, key).Record(static_cast<std::int16_t>(percent), today).Best;
+            best = ScoreLog(m_studentFolder, key, m_writeCheck)
+                       .Record(static_cast<std::int16_t>(percent), today)
+                       .Best;
             m_progress->NoteScores(key);
         },
         [this](const core::Error& error) {

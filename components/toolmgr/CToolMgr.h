@@ -99,6 +99,7 @@ private:
     LessonFile m_lesson;
     std::string m_lessonProblem;
     std::filesystem::path m_studentFolder;
+    StudentFolders::WriteCheck m_writeCheck;
     std::unique_ptr<frmLesson> m_window;
     std::optional<ProgressLog> m_progress;
     std::chrono::steady_clock::time_point m_shownAt;

@@ -84,8 +84,9 @@ size_t AppendRecord(std::vector<char>& bytes, const std::string& paddedKey) {
 
 } // namespace
 
-ProgressLog::ProgressLog(std::filesystem::path file, std::shared_ptr<UnsavedProgress> unsaved)
-    : m_file(std::move(file)), m_unsaved(std::move(unsaved)) {}
+ProgressLog::ProgressLog(std::filesystem::path file, std::shared_ptr<UnsavedProgress> unsaved,
+                         StudentFolders::WriteCheck check)
+    : m_file(std::move(file)), m_unsaved(std::move(unsaved)), m_check(std::move(check)) {}
 
 void ProgressLog::AddTime(std::string_view key, double seconds, double date) {
     if (core::EncodeCodePage(key, core::SystemCodePage()).size() > kKeyLength)
@@ -170,6 +171,8 @@ std::vector<char> ProgressLog::ReadRecords() const {
 }
 
 void ProgressLog::WriteAll(const std::vector<char>& bytes) const {
+    if (m_check)
+        m_check();
     // The menu may read the file at any moment: it sees the old file or the new one, never half of one.
     platform::system::WriteFileDurably(m_file, std::string_view(bytes.data(), bytes.size()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/common/StudentFolders.h"
 #include "components/toolmgr/UnsavedProgress.h"
 
 #include <cstddef>
@@ -26,8 +27,11 @@ public:
     static constexpr size_t kKeyLength = 38;
     static constexpr size_t kChangedCount = 27;
 
+    // check runs before each write (StudentFolders::CheckWrite); a write it refuses fails as one to a
+    // failing disk does.
     explicit ProgressLog(std::filesystem::path file,
-                         std::shared_ptr<UnsavedProgress> unsaved = std::make_shared<UnsavedProgress>());
+                         std::shared_ptr<UnsavedProgress> unsaved = std::make_shared<UnsavedProgress>(),
+                         StudentFolders::WriteCheck check = {});
 
     // Adds the seconds to the item's record (a new record when it has none), sets its date of last use, and
     // makes it the last record and the latest changed one. A stored time or seconds that are no valid count
@@ -53,6 +57,7 @@ private:
 
     std::filesystem::path m_file;
     std::shared_ptr<UnsavedProgress> m_unsaved;
+    StudentFolders::WriteCheck m_check;
     std::vector<std::int16_t> m_changed;
 };
 

@@ -47,8 +47,9 @@ void PutSlot(std::string& bytes, size_t slot, const Slot& value) {
 
 } // namespace
 
-ScoreLog::ScoreLog(std::filesystem::path folder, std::string_view key)
-    : m_file(std::move(folder) / core::EncodeCodePage(key, core::SystemCodePage())) {}
+ScoreLog::ScoreLog(std::filesystem::path folder, std::string_view key, StudentFolders::WriteCheck check)
+    : m_file(std::move(folder) / core::EncodeCodePage(key, core::SystemCodePage())),
+      m_check(std::move(check)) {}
 
 ScoreLog::Kept ScoreLog::Record(std::int16_t score, double date) const {
     std::string bytes = platform::system::ReadFileContent(m_file).value_or(std::string());
@@ -60,6 +61,8 @@ ScoreLog::Kept ScoreLog::Record(std::int16_t score, double date) const {
     if (!hadBest || score > best.Score)
         PutSlot(bytes, kBestSlot, {score, date});
     PutSlot(bytes, kLastSlot, {score, date});
+    if (m_check)
+        m_check();
     platform::system::WriteFileDurably(m_file, bytes);
     return {GetSlot(bytes, kBestSlot).Score, score};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/common/StudentFolders.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -20,14 +22,16 @@ public:
         std::int16_t Last = 0;
     };
 
-    ScoreLog(std::filesystem::path folder, std::string_view key);
+    // check runs before the write (StudentFolders::CheckWrite).
+    ScoreLog(std::filesystem::path folder, std::string_view key, StudentFolders::WriteCheck check = {});
 
     // Takes an attempt's score; answers what the file keeps now. Throws core::Error 75 when the file cannot
-    // be written; it then stays as it was.
+    // be written or the check refuses it; it then stays as it was.
     Kept Record(std::int16_t score, double date) const;
 
 private:
     std::filesystem::path m_file;
+    StudentFolders::WriteCheck m_check;
 };
 
 } // namespace components

@@ -407,16 +407,22 @@ void CCourseMgr::Progress(float& PercentDone) {
 void CCourseMgr::UserID() {
     const std::string oldName = m_StudentRecords->CurrentStudent();
     m_frmMDIMain->HideMainMenu();
-    if (m_StudentRecords->SelectStudent(false) && m_StudentRecords->CurrentStudent() != oldName) {
-        const std::string newName = m_StudentRecords->CurrentStudent();
-        // The open resources are closed while the old student is still the current one.
-        m_StudentRecords->SetCurrentStudent(oldName);
-        if (const std::shared_ptr<IResourceMgr> resourceMgr = m_ResourceMgr)
-            resourceMgr->CloseAll();
-        m_StudentRecords->SetCurrentStudent(newName);
-        m_frmMDIMain->ResetMenu();
-    }
+    // Whatever fails in the change, the menu comes back: a hidden menu takes no click or key at all.
+    core::Guard([this, &oldName] { ChangeStudent(oldName); },
+                [this](const core::Error& error) { ReportManagerFailure(kStudentID, error); });
     m_frmMDIMain->ShowMainMenu();
+}
+
+void CCourseMgr::ChangeStudent(const std::string& oldName) {
+    if (!m_StudentRecords->SelectStudent(false) || m_StudentRecords->CurrentStudent() == oldName)
+        return;
+    const std::string newName = m_StudentRecords->CurrentStudent();
+    // The open resources are closed while the old student is still the current one.
+    m_StudentRecords->SetCurrentStudent(oldName);
+    if (const std::shared_ptr<IResourceMgr> resourceMgr = m_ResourceMgr)
+        resourceMgr->CloseAll();
+    m_StudentRecords->SetCurrentStudent(newName);
+    m_frmMDIMain->ResetMenu();
 }
 
 void CCourseMgr::Finished(const std::string& ObjID) {

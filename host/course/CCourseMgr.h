@@ -94,6 +94,7 @@ private:
     bool ReadCDRoot(std::string& root);
     bool PlayOpening();
     bool ChooseStudent();
+    void ChangeStudent(const std::string& oldName);
     bool SetUpMainMenu();
     void UnloadMainWindow();
     void ReportCourseInformationFailure(const core::Error& error);

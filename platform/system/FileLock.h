@@ -34,15 +34,27 @@ class FileLock {
 public:
     // Takes the lock, creating the file when missing (never through a link), and writes holder into it.
     // When someone else has it: the holder named in the file, an empty one when the holder has not
-    // written its name yet. Throws core::Error 75 when the file cannot be opened, is not a plain file,
-    // or the file system offers no locks (an NFS mount without its lock service).
+    // written its name yet. A new file is made readable and writable by the folder's group (0664), so that
+    // the seats' users of one group can all take it; a file nobody holds that this user may not write is
+    // put back anew. Throws core::Error 75 when the file cannot be opened, is not a plain file, or the file
+    // system offers no locks (an NFS mount without its lock service); a file this call made is then gone.
     static std::variant<FileLock, LockHolder> Take(const std::filesystem::path& file,
                                                    const LockHolder& holder);
 
+    // Whether the file at that name is locked and names holder: true for the lock a FileLock of this
+    // process holds there while the file is still the one it locked.
+    static bool IsHeldBy(const std::filesystem::path& file, const LockHolder& holder);
+
+    // Whether the file at the name this lock was taken under is still the locked one: false once it was
+    // deleted or replaced, which lets another holder take a lock of its own there.
+    bool StillInPlace() const;
+
 private:
-    explicit FileLock(FileDescriptor file) : m_file(std::move(file)) {}
+    FileLock(FileDescriptor file, std::filesystem::path path)
+        : m_file(std::move(file)), m_path(std::move(path)) {}
 
     FileDescriptor m_file;
+    std::filesystem::path m_path;
 };
 
 } // namespace platform::system

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <fcntl.h>
 #include <io.h>
+#include <optional>
 #include <share.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -71,6 +72,34 @@ void WriteHolder(const std::filesystem::path& path, const FileDescriptor& file, 
         ThrowAccess(path, "write");
 }
 
+struct FileIdentity {
+    DWORD Volume = 0;
+    DWORD High = 0;
+    DWORD Low = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+std::optional<FileIdentity> IdentityOf(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(handle, &information))
+        return std::nullopt;
+    return FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh,
+                        information.nFileIndexLow};
+}
+
+FileDescriptor OpenShared(const std::filesystem::path& path, int flags) {
+    int descriptor = -1;
+    _wsopen_s(&descriptor, path.wstring().c_str(), flags | _O_BINARY | _O_NOINHERIT, _SH_DENYNO,
+              _S_IREAD | _S_IWRITE);
+    return FileDescriptor(descriptor);
+}
+
+bool LockByte(const FileDescriptor& file) {
+    OVERLAPPED at{};
+    at.Offset = kLockedByte;
+    return LockFileEx(HandleOf(file), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+}
+
 } // namespace
 
 LockHolder ThisProcess() {
@@ -82,26 +111,59 @@ LockHolder ThisProcess() {
 }
 
 // LockFileEx on the byte: a second open of the file, in this process or another, is refused it. The CRT's
-// descriptor is not inherited by programs the holder starts.
+// descriptor is not inherited by programs the holder starts. Windows keeps no group modes: the share's
+// permissions decide who may write the file.
 std::variant<FileLock, LockHolder> FileLock::Take(const std::filesystem::path& path,
                                                   const LockHolder& holder) {
-    int descriptor = -1;
-    _wsopen_s(&descriptor, path.wstring().c_str(), _O_RDWR | _O_CREAT | _O_BINARY | _O_NOINHERIT, _SH_DENYNO,
-              _S_IREAD | _S_IWRITE);
-    FileDescriptor file(descriptor);
+    bool made = false;
+    FileDescriptor file = OpenShared(path, _O_RDWR);
+    if (!file.IsOpen()) {
+        file = OpenShared(path, _O_RDWR | _O_CREAT | _O_EXCL);
+        made = file.IsOpen();
+    }
+    if (!file.IsOpen())
+        file = OpenShared(path, _O_RDWR);
     if (!file.IsOpen())
         ThrowAccess(path, "open");
     if (GetFileType(HandleOf(file)) != FILE_TYPE_DISK)
         ThrowAccess(path, "lock");
-    OVERLAPPED at{};
-    at.Offset = kLockedByte;
-    if (!LockFileEx(HandleOf(file), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+    if (!LockByte(file)) {
         if (GetLastError() == ERROR_LOCK_VIOLATION || GetLastError() == ERROR_IO_PENDING)
             return ReadHolder(file);
         ThrowAccess(path, "lock");
     }
-    WriteHolder(path, file, holder);
-    return FileLock(std::move(file));
+    try {
+        WriteHolder(path, file, holder);
+    } catch (const core::Error&) {
+        // A lock file made here is not left behind empty.
+        if (made) {
+            file.Close();
+            DeleteFileW(path.wstring().c_str());
+        }
+        throw;
+    }
+    return FileLock(std::move(file), path);
+}
+
+bool FileLock::IsHeldBy(const std::filesystem::path& path, const LockHolder& holder) {
+    const FileDescriptor file = OpenShared(path, _O_RDONLY);
+    if (!file.IsOpen() || GetFileType(HandleOf(file)) != FILE_TYPE_DISK)
+        return false;
+    if (LockByte(file)) {
+        OVERLAPPED at{};
+        at.Offset = kLockedByte;
+        UnlockFileEx(HandleOf(file), 0, 1, 0, &at);
+        return false;
+    }
+    return ReadHolder(file) == holder;
+}
+
+bool FileLock::StillInPlace() const {
+    const FileDescriptor named = OpenShared(m_path, _O_RDONLY);
+    if (!named.IsOpen())
+        return false;
+    const std::optional<FileIdentity> locked = IdentityOf(HandleOf(m_file));
+    return locked && locked == IdentityOf(HandleOf(named));
 }
 
 } // namespace platform::system

@@ -1,6 +1,6 @@
 #include "FakeCourseMgrListen.h"
+#include "components/common/LearnerSeat.h"
 #include "components/studentrec/CStudentRecordsLan.h"
-#include "components/studentrec/LearnerSeat.h"
 #include "components/studentrec/frmChooseStudent.h"
 #include "components/toolmgr/ProgressLog.h"
 #include "host/course_tree/ProgressFile.h"

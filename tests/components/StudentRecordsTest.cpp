@@ -313,10 +313,12 @@ TEST_F(StudentRecordsTest, ALinkInTheStudentsFolderIsNoLearnerAndGetsNoFiles) {
             EXPECT_NE(error.Description().find(name), std::string::npos) << error.Description();
         }
         m_records.SetCurrentStudent(name);
-        EXPECT_THROW(m_records.LogResPos("Help", core::Variant::Single(1), core::Variant::Single(2),
-                                         core::Variant::Single(3), core::Variant::Single(4)),
-                     core::Error)
-            << name;
+        const size_t before = m_listener.Calls().size();
+        m_records.LogResPos("Help", core::Variant::Single(1), core::Variant::Single(2),
+                            core::Variant::Single(3), core::Variant::Single(4));
+        ASSERT_EQ(m_listener.Calls().size(), before + 1) << name;
+        EXPECT_TRUE(m_listener.Calls().back().starts_with("ErrorNotify(STUDENT, 75, "))
+            << m_listener.Calls().back();
     }
     EXPECT_TRUE(std::filesystem::is_empty(m_folder.Path() / "elsewhere"));
 }

@@ -669,5 +669,22 @@ TEST_F(UserChangeTest, SameStudentOrNoChoiceOnlyShowsTheMenuAgain) {
     }
 }
 
+TEST_F(UserChangeTest, AChangeThatFailsIsShownAndTheMenuComesBackWithTheLearnerBefore) {
+    script.failures.emplace("StudentRecords.SelectStudent",
+                            core::Error(75, "Path/File access error: cannot write /lab/Ben/Seat.lock: "
+                                            "No space left on device"));
+    const size_t boxes = ui.MessageBoxes().size();
+
+    ChangeUser({true, std::nullopt});
+
+    ASSERT_EQ(ui.MessageBoxes().size(), boxes + 1);
+    EXPECT_EQ(ui.MessageBoxes().back().Text,
+              "The 'Student Information' manager had an error #75 Path/File access error: cannot write "
+              "/lab/Ben/Seat.lock: No space left on device");
+    EXPECT_TRUE(fixture.MenuVisible()) << "the menu is back";
+    EXPECT_TRUE(fixture.MenuEnabled());
+    EXPECT_EQ(UserName(), "Anna");
+}
+
 } // namespace
 } // namespace host

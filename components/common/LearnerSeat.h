@@ -28,7 +28,14 @@ public:
     // "Anna is learning at lab-pc-12 now."; a seat that has not written its name yet is "another seat".
     static std::string HeldElsewhere(std::string_view name, std::string_view seat);
 
+    // Whether this seat holds the learner now: the folder's lock file is locked and names this seat.
+    // Answers for the lock of any part of the program, as each component of it writes the learner's files.
+    static bool IsHeldHere(const StudentFolders& folders, const std::string& name);
+
     const std::string& Learner() const { return m_learner; }
+    // False once the folder's lock file was deleted or replaced (with the folder, perhaps), so that another
+    // seat may have taken the learner meanwhile.
+    bool StillHeld() const { return m_lock.StillInPlace(); }
 
 private:
     LearnerSeat(std::string learner, platform::system::FileLock lock)

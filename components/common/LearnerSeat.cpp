@@ -1,4 +1,4 @@
-#include "components/studentrec/LearnerSeat.h"
+#include "components/common/LearnerSeat.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +20,11 @@ std::variant<LearnerSeat, std::string> LearnerSeat::Take(const StudentFolders& f
     if (auto* holder = std::get_if<platform::system::LockHolder>(&taken))
         return HeldElsewhere(name, holder->HostName);
     return LearnerSeat(name, std::move(std::get<platform::system::FileLock>(taken)));
+}
+
+bool LearnerSeat::IsHeldHere(const StudentFolders& folders, const std::string& name) {
+    const std::filesystem::path file = folders.PathOf(name) / kLockFile;
+    return platform::system::FileLock::IsHeldBy(file, ThisSeat());
 }
 
 std::string LearnerSeat::HeldElsewhere(std::string_view name, std::string_view seat) {
