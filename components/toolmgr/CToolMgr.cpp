@@ -171,6 +171,7 @@ void CToolMgr::ChangeReviews(const std::function<void(ReviewDeck&)>& change) {
         [&] {
             ReviewDeck deck = ReviewDeck::Read(file);
             change(deck);
+            m_writeCheck();
             deck.Write(file);
         },
         [this](const core::Error& error) {
