@@ -179,7 +179,7 @@ void CResourceMgr::OpenReview(ResourceWindow& window) {
                     window.SetText("Your records cannot be found: " + error.Description());
                 });
     if (!folder.empty())
-        m_review->Open(ReviewDeck::FileIn(folder));
+        m_review->Open(ReviewDeck::FileIn(folder), m_students.WriteCheckOf(m_listener->StudentName()));
 }
 
 void CResourceMgr::OpenTyping(const std::string& name, ResourceWindow& window) {
@@ -188,7 +188,8 @@ void CResourceMgr::OpenTyping(const std::string& name, ResourceWindow& window) {
             m_notes = std::make_unique<Notebook>(window);
             window.SetKeys(m_notes.get());
         }
-        m_notes->Open(platform::system::PathFromUtf8(m_notebook));
+        m_notes->Open(platform::system::PathFromUtf8(m_notebook),
+                      m_students.WriteCheckOf(m_listener->StudentName()));
     } else if (name == "Dictionary") {
         if (!m_dictionary) {
             m_dictionary = std::make_unique<DictionarySearch>(m_ui, window, m_courseRoot);

@@ -9,8 +9,9 @@ namespace components {
 
 Notebook::Notebook(ResourceWindow& window) : m_window(window) {}
 
-void Notebook::Open(const std::filesystem::path& file) {
+void Notebook::Open(const std::filesystem::path& file, StudentFolders::WriteCheck check) {
     m_file = file;
+    m_check = std::move(check);
     m_problem.clear();
     std::string text;
     core::Guard([&] { text = platform::system::ReadFileContent(m_file).value_or(std::string()); },
@@ -31,8 +32,13 @@ void Notebook::Typed(std::string& text) {
 
 void Notebook::Keep() {
     m_problem.clear();
-    core::Guard([&] { platform::system::WriteFileDurably(m_file, m_entry.Text()); },
-                [&](const core::Error& error) { m_problem = "Not kept: " + error.Description(); });
+    core::Guard(
+        [&] {
+            if (m_check)
+                m_check();
+            platform::system::WriteFileDurably(m_file, m_entry.Text());
+        },
+        [&](const core::Error& error) { m_problem = "Not kept: " + error.Description(); });
     Show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/common/StudentFolders.h"
 #include "components/common/TextEntry.h"
 #include "components/resourcemgr/ResourceWindow.h"
 
@@ -15,8 +16,8 @@ class Notebook final : public ResourceKeys {
 public:
     explicit Notebook(ResourceWindow& window);
 
-    // Shows the notebook of that file, as it was last kept.
-    void Open(const std::filesystem::path& file);
+    // Shows the notebook of that file, as it was last kept; check runs before each write of it.
+    void Open(const std::filesystem::path& file, StudentFolders::WriteCheck check = {});
     const std::string& Text() const { return m_entry.Text(); }
 
     void Key(int& keyCode) override;
@@ -28,6 +29,7 @@ private:
 
     ResourceWindow& m_window;
     std::filesystem::path m_file;
+    StudentFolders::WriteCheck m_check;
     TextEntry m_entry{true};
     std::string m_problem;
 };

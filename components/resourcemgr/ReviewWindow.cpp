@@ -61,8 +61,9 @@ std::string ReviewWindow::KeyName(size_t index) {
     return "Answer" + std::to_string(index + 1);
 }
 
-void ReviewWindow::Open(const std::filesystem::path& reviewFile) {
+void ReviewWindow::Open(const std::filesystem::path& reviewFile, StudentFolders::WriteCheck check) {
     m_file = reviewFile;
+    m_check = std::move(check);
     m_session.reset();
     std::string problem;
     core::Guard([&] { m_deck = ReviewDeck::Read(m_file); },
@@ -147,6 +148,8 @@ void ReviewWindow::Choose(size_t choice) {
         [&] {
             deck = ReviewDeck::Read(m_file);
             m_session->Answer(choice, seconds, deck, m_calendar());
+            if (m_check)
+                m_check();
             deck.Write(m_file);
             m_deck = deck;
         },

@@ -2,6 +2,7 @@
 
 #include "components/common/ButtonPanel.h"
 #include "components/common/CourseCalendar.h"
+#include "components/common/StudentFolders.h"
 #include "components/resourcemgr/ResourceWindow.h"
 #include "components/resourcemgr/ReviewSession.h"
 
@@ -30,7 +31,7 @@ public:
     ReviewWindow& operator=(const ReviewWindow&) = delete;
 
     // Starts a sitting from the review file; a file that cannot be read is said in the window.
-    void Open(const std::filesystem::path& reviewFile);
+    void Open(const std::filesystem::path& reviewFile, StudentFolders::WriteCheck check = {});
     static std::string KeyName(size_t index);
     void Press(const std::string& button);
 
@@ -47,6 +48,7 @@ private:
     Clock m_clock;
     CourseCalendar::Clock m_calendar;
     std::filesystem::path m_file;
+    StudentFolders::WriteCheck m_check;
     ReviewDeck m_deck;
     std::optional<ReviewSession> m_session;
     std::chrono::steady_clock::time_point m_shownAt;
