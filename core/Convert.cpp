@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace core {
@@ -171,7 +172,30 @@ double LeadingNumber(std::string_view text) {
     return ToDouble(ReadNumber(text, at, ".", ""));
 }
 
+namespace {
+
+// Up to 15 plain digits, as course lists and progress files write their numbers: read at once, with the value
+// the general reading gives them (a double holds every such number exactly).
+std::optional<double> PlainDigitsValue(std::string_view text) {
+    if (text.empty() || text.size() > 15) {
+        return std::nullopt;
+    }
+    uint64_t value = 0;
+    for (const char c : text) {
+        if (!IsDigit(c)) {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return static_cast<double>(value);
+}
+
+} // namespace
+
 double TextToNumber(std::string_view text) {
+    if (const std::optional<double> plain = PlainDigitsValue(text)) {
+        return *plain;
+    }
     const std::string trimmed = TrimSpaces(text);
     const NumberFormat& format = NumberFormat::Host();
     const WrittenNumber number =
