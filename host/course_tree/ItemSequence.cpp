@@ -162,10 +162,17 @@ void ItemSequence::MergeInOrder(std::vector<Entry>& entries) {
     blockSizes.reserve(blockCount + 1);
 
     // Each entry goes in before the equal keys already there, so among equal keys the later stands first:
-    // reversed, sorted stably, and taken ahead of the older equal ones.
-    std::reverse(entries.begin(), entries.end());
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& left, const Entry& right) { return left.key < right.key; });
+    // reversed, sorted stably, and taken ahead of the older equal ones. Entries that came in strictly rising
+    // order, as a course list in course order does, stand so already.
+    const bool rising =
+        std::adjacent_find(entries.begin(), entries.end(), [](const Entry& left, const Entry& right) {
+            return !(left.key < right.key);
+        }) == entries.end();
+    if (!rising) {
+        std::reverse(entries.begin(), entries.end());
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& left, const Entry& right) { return left.key < right.key; });
+    }
     size_t block = 0;
     const auto put = [&](Entry& entry) {
         if (blocks[block].size() == kRefilledBlockSize) {
