@@ -59,7 +59,7 @@ size_t SlotsFor(size_t count) {
 void KeyIndex::Reserve(size_t count) {
     m_entries.reserve(count);
     if (SlotsFor(count) > m_slots.size()) {
-        Rehash(SlotsFor(count));
+        Grow(SlotsFor(count));
     }
 }
 
@@ -68,34 +68,59 @@ const KeyIndex::ItemPtr* KeyIndex::Find(std::string_view key) const {
         return nullptr;
     }
     const FoldedKey folded(key);
-    const Slot& slot = m_slots[SlotFor(folded.View(), HashOf(folded.View()))];
-    return slot.hash == 0 ? nullptr : &m_entries[slot.entry].item;
+    if (m_nextGuess < m_entries.size() && KeyOf(m_entries[m_nextGuess]) == folded.View()) {
+        return &m_entries[m_nextGuess++].item;
+    }
+    const Entry* entry = Lookup(folded.View(), HashOf(folded.View()));
+    if (entry == nullptr) {
+        return nullptr;
+    }
+    m_nextGuess = static_cast<size_t>(entry - m_entries.data()) + 1;
+    return &entry->item;
 }
 
 std::pair<const KeyIndex::ItemPtr*, bool> KeyIndex::Add(std::string_view key, ItemPtr item) {
     if (SlotsFor(m_entries.size() + 1) > m_slots.size()) {
-        Rehash(SlotsFor(m_entries.size() + 1));
+        Grow(SlotsFor(m_entries.size() + 1));
     }
     const FoldedKey folded(key);
     const uint32_t hash = HashOf(folded.View());
-    Slot& slot = m_slots[SlotFor(folded.View(), hash)];
-    if (slot.hash != 0) {
-        return {&m_entries[slot.entry].item, false};
+    if (const Entry* listed = Lookup(folded.View(), hash)) {
+        return {&listed->item, false};
     }
     constexpr size_t kLimit = std::numeric_limits<uint32_t>::max();
     if (folded.View().size() > kLimit - m_keys.size() || m_entries.size() >= kLimit) {
         throw std::length_error("the keys of the course list are too long");
     }
-    const Entry& entry = m_entries.emplace_back(Entry{std::move(item), static_cast<uint32_t>(m_keys.size()),
-                                                      static_cast<uint32_t>(folded.View().size())});
+    const Entry& entry =
+        m_entries.emplace_back(Entry{std::move(item), hash, static_cast<uint32_t>(m_keys.size()),
+                                     static_cast<uint32_t>(folded.View().size())});
     m_keys += folded.View();
-    slot.hash = hash;
-    slot.entry = static_cast<uint32_t>(m_entries.size() - 1);
+    MarkListed(hash);
     return {&entry.item, true};
 }
 
 std::string_view KeyIndex::KeyOf(const Entry& entry) const {
     return std::string_view(m_keys).substr(entry.keyOffset, entry.keyLength);
+}
+
+bool KeyIndex::MaybeListed(uint32_t hash) const {
+    const size_t bit = hash & (m_listedBits.size() * 64 - 1);
+    return (m_listedBits[bit / 64] >> (bit % 64) & 1) != 0;
+}
+
+void KeyIndex::MarkListed(uint32_t hash) {
+    const size_t bit = hash & (m_listedBits.size() * 64 - 1);
+    m_listedBits[bit / 64] |= uint64_t{1} << (bit % 64);
+}
+
+const KeyIndex::Entry* KeyIndex::Lookup(std::string_view folded, uint32_t hash) const {
+    if (m_slots.empty() || !MaybeListed(hash)) {
+        return nullptr;
+    }
+    IndexWaiting();
+    const Slot& slot = m_slots[SlotFor(folded, hash)];
+    return slot.hash == 0 ? nullptr : &m_entries[slot.entry];
 }
 
 size_t KeyIndex::SlotFor(std::string_view folded, uint32_t hash) const {
@@ -108,16 +133,30 @@ size_t KeyIndex::SlotFor(std::string_view folded, uint32_t hash) const {
     }
 }
 
-void KeyIndex::Rehash(size_t slotCount) {
-    m_slots.assign(slotCount, Slot{});
-    const size_t mask = slotCount - 1;
-    for (size_t number = 0; number < m_entries.size(); ++number) {
-        const uint32_t hash = HashOf(KeyOf(m_entries[number]));
+// The waiting keys are new, each unlike every other: each takes the first free slot from its own.
+void KeyIndex::IndexWaiting() const {
+    constexpr size_t kAhead = 16;
+    const size_t mask = m_slots.size() - 1;
+    for (; m_indexed < m_entries.size(); ++m_indexed) {
+        if (m_indexed + kAhead < m_entries.size()) {
+            __builtin_prefetch(&m_slots[m_entries[m_indexed + kAhead].hash & mask]);
+        }
+        const uint32_t hash = m_entries[m_indexed].hash;
         size_t at = hash & mask;
         while (m_slots[at].hash != 0) {
             at = (at + 1) & mask;
         }
-        m_slots[at] = Slot{hash, static_cast<uint32_t>(number)};
+        m_slots[at] = Slot{hash, static_cast<uint32_t>(m_indexed)};
+    }
+}
+
+void KeyIndex::Grow(size_t slotCount) {
+    m_slots.assign(slotCount, Slot{});
+    m_indexed = 0;
+    // Eight bits a slot: with the table at most half full, a new key finds its bit set about once in sixteen.
+    m_listedBits.assign(slotCount / 8, 0);
+    for (const Entry& entry : m_entries) {
+        MarkListed(entry.hash);
     }
 }
 

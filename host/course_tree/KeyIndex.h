@@ -12,12 +12,16 @@ namespace host {
 
 class CourseItem;
 
-// The menu list's items under their keys, without regard to case: an open-addressing table (linear probing,
-// at most half full) of 8-byte slots, each a key's hash and the number of its entry; the entries (the item
-// and where its key lies) and the keys, folded once as they went in, are kept in the order they came. So the
-// probes of a large course run over a table small enough for the processor's caches, an item costs no
-// allocation of its own here, a lookup folds only the key it looks for, and keys that come in course order
-// are read in course order.
+// The menu list's items under their keys, without regard to case. The entries (the item, its key's hash,
+// where its folded key lies) and the folded keys are kept in the order they came. An open-addressing table
+// (linear probing, at most half full) of 8-byte slots, a hash and an entry's number, finds them; a bit per
+// hash value (the table's low hash bits and three more) says which keys can be listed at all.
+//
+// A key whose bit is clear is new without a look at the table: it is appended and waits, unindexed, until a
+// lookup needs the table, which then takes all that wait at once, fetching their slots ahead. A key looked
+// for right after the one found last (keys asked in the order they came, as a progress file in course order
+// asks them) is found without the table. So a large course in course order reads the table hardly at all, and
+// an item costs no allocation of its own here.
 class KeyIndex {
 public:
     using ItemPtr = std::shared_ptr<CourseItem>;
@@ -39,16 +43,26 @@ private:
     };
     struct Entry {
         ItemPtr item;
+        uint32_t hash = 0;
         uint32_t keyOffset = 0;
         uint32_t keyLength = 0;
     };
 
     std::string_view KeyOf(const Entry& entry) const;
-    // The slot holding the folded key, or the free slot where it would go.
+    bool MaybeListed(uint32_t hash) const;
+    void MarkListed(uint32_t hash);
+    // The entry under the folded key, or nullptr.
+    const Entry* Lookup(std::string_view folded, uint32_t hash) const;
+    // The slot holding the folded key, or the free slot where it would go; every entry indexed.
     size_t SlotFor(std::string_view folded, uint32_t hash) const;
-    void Rehash(size_t slotCount);
+    void IndexWaiting() const;
+    void Grow(size_t slotCount);
 
-    std::vector<Slot> m_slots;
+    // Only a lookup indexes the entries that wait; the entries themselves never change there.
+    mutable std::vector<Slot> m_slots;
+    mutable size_t m_indexed = 0;
+    mutable size_t m_nextGuess = 0;
+    std::vector<uint64_t> m_listedBits;
     std::vector<Entry> m_entries;
     std::string m_keys;
 };

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace host {
 namespace {
@@ -68,8 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyIndexOtherKeyTest,
                                          OtherKeyCase{std::string(70, 'k'), std::string(71, 'k')}));
 
 // Many keys, most of them close to each other, going in without a reservation, so the table grows many times
-// and probes past neighbours: against a map under the folded keys, every key is found in any case, the first
-// item under it stays, and keys never added stay absent.
+// and probes past neighbours, with lookups between the adds (so keys that wait to be indexed are asked for)
+// and afterwards: against a map under the folded keys, every key is found in any case, the first item under
+// it stays, and keys never added stay absent.
 TEST(KeyIndexTest, GrowsAndProbesLikeAMapOfFoldedKeys) {
     std::mt19937 random(15);
     const std::vector<std::string> letters = {"a", "A", "b", "B", "ä", "Ä", "ж", "Ж", "1", "."};
@@ -92,6 +96,15 @@ TEST(KeyIndexTest, GrowsAndProbesLikeAMapOfFoldedKeys) {
         const auto [slot, referenceAdded] = reference.try_emplace(core::FoldCase(key), item);
         ASSERT_EQ(added, referenceAdded) << key;
         ASSERT_EQ(*listed, slot->second) << key;
+        if (step % 7 == 0) {
+            const std::string looked = randomKey();
+            const auto expected = reference.find(core::FoldCase(looked));
+            const KeyIndex::ItemPtr* found = index.Find(looked);
+            ASSERT_EQ(found != nullptr, expected != reference.end()) << looked;
+            if (found != nullptr) {
+                ASSERT_EQ(*found, expected->second) << looked;
+            }
+        }
     }
     EXPECT_EQ(index.Count(), reference.size());
     for (int step = 0; step < 20000; ++step) {
@@ -104,6 +117,32 @@ TEST(KeyIndexTest, GrowsAndProbesLikeAMapOfFoldedKeys) {
             ASSERT_NE(found, nullptr) << key;
             EXPECT_EQ(*found, expected->second) << key;
         }
+    }
+}
+
+// Course ids asked in the order they went in, as a progress file in course order asks them, then backwards
+// and in other letter cases: each finds its own item, and ids between them that were never added find none.
+TEST(KeyIndexTest, KeysAskedInOrderOrNotFindTheirOwnItems) {
+    KeyIndex index;
+    index.Reserve(600);
+    std::vector<std::pair<std::string, KeyIndex::ItemPtr>> listed;
+    for (int unit = 1; unit <= 20; ++unit) {
+        for (int lesson = 1; lesson <= 30; ++lesson) {
+            const std::string key = "U." + std::to_string(unit) + ".1." + std::to_string(lesson);
+            listed.emplace_back(key, Item(key));
+            ASSERT_TRUE(index.Add(key, listed.back().second).second) << key;
+        }
+    }
+    for (const auto& [key, item] : listed) {
+        const KeyIndex::ItemPtr* found = index.Find(key);
+        ASSERT_NE(found, nullptr) << key;
+        EXPECT_EQ(*found, item) << key;
+        EXPECT_EQ(index.Find(key + ".9"), nullptr) << key;
+    }
+    for (auto entry = listed.rbegin(); entry != listed.rend(); ++entry) {
+        const KeyIndex::ItemPtr* found = index.Find("u" + entry->first.substr(1));
+        ASSERT_NE(found, nullptr) << entry->first;
+        EXPECT_EQ(*found, entry->second) << entry->first;
     }
 }
 
