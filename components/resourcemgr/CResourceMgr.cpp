@@ -157,6 +157,8 @@ void CResourceMgr::OpenResource(const std::string& name, const core::Variant& ms
             m_values[name] = msg.AsText();
         else if (name == "Notes")
             m_notebook = msg.AsText();
+        else if (name == "ProgressReport")
+            m_progressFile = msg.AsText();
     }
     ResourceWindow& window = WindowOf(name);
     if (msg.Kind() == core::VariantKind::Array)
@@ -211,7 +213,7 @@ void CResourceMgr::SendToResource(const std::string& name, const core::Variant& 
         return;
     case core::VariantKind::Object:
         if (name == "ProgressReport")
-            ShowReport(*window, ProgressReport::Read(msg.AsObject()));
+            ShowReport(*window, ProgressReport::Read(msg.AsObject(), LearnersDeck(), m_calendar()));
         return;
     case core::VariantKind::Text:
         if (TakesConfiguredText(name) && window->IsOpen())
@@ -256,6 +258,16 @@ std::string CResourceMgr::ReadCourseText(const std::string& fileName) const {
     if (!text)
         return "The text \"" + fileName + "\" is not part of this course.";
     return *text;
+}
+
+ReviewDeck CResourceMgr::LearnersDeck() const {
+    // The review file lies beside the progress file.
+    ReviewDeck deck;
+    const std::filesystem::path progress(m_progressFile);
+    if (!m_progressFile.empty())
+        core::Guard([&] { deck = ReviewDeck::Read(progress.parent_path() / ReviewDeck::kFileName); },
+                    [](const core::Error&) {});
+    return deck;
 }
 
 void CResourceMgr::ShowReport(ResourceWindow& window, const ProgressReport& report) {

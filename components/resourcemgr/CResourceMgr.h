@@ -75,6 +75,8 @@ private:
     void PlaceAtOrigin(ResourceWindow& window, const core::Variant& origin) const;
     void ShowReport(ResourceWindow& window, const ProgressReport& report);
     void OpenReview(ResourceWindow& window);
+    // The review deck of the learner whose progress is reported; empty when it cannot be read.
+    ReviewDeck LearnersDeck() const;
 
     void WindowClosed(ResourceWindow& window) override;
     void ProgressBarDone() override;
@@ -97,6 +99,7 @@ private:
     // The values sent for Help, Culture Tips and Learning Strategies, by resource name.
     std::map<std::string, std::string> m_values;
     std::string m_notebook;
+    std::string m_progressFile;
 };
 
 } // namespace components

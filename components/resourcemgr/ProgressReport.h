@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/common/ReviewDeck.h"
 #include "components/resourcemgr/ProgressChart.h"
 #include "core/Object.h"
 
@@ -19,8 +20,12 @@ struct ProgressReport {
     // Units in list order, each with the lessons that have time spent: their time, entered and completed
     // marks and the best score of their quiz (score slot 1). A lesson whose time is no valid count of seconds
     // (core::SecondsSpent) counts as none and its line says so. Raises core::Error from the list's members
-    // when the object is not such a list.
-    static ProgressReport Read(const std::shared_ptr<core::Object>& menuList);
+    // when the object is not such a list. Each lesson's mastery comes from its quiz and the learner's
+    // review deck, which also gives the review forecast for the 14 days from today.
+    static ProgressReport Read(const std::shared_ptr<core::Object>& menuList, const ReviewDeck& deck = {},
+                               double today = 0);
+
+    static constexpr int kForecastDays = 14;
 
     std::string Text;
     // The minutes spent in each unit, in list order.

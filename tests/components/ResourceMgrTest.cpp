@@ -185,8 +185,9 @@ TEST_F(ResourceMgrTest, TheProgressReportSitsAtTheOriginAndListsTheLessonsWorked
     const platform::Surface& window = m_resources.FindWindow("ProgressReport")->Window();
     EXPECT_EQ(window.Left(), 1200 + (30 + 6 * 10) * 15);
     EXPECT_EQ(window.Top(), 900 + (150 + 6 * 4) * 15);
-    EXPECT_EQ(TextOf("ProgressReport"), "Lessons entered: 1 of 2. Time spent: 1 min 35 s.\n\n"
-                                        "Unit 1: Greetings\n"
+    EXPECT_EQ(TextOf("ProgressReport"), "Lessons entered: 1 of 2. Time spent: 1 min 35 s.\n"
+                                        "Reviews due in the next 14 days: none.\n\n"
+                                        "Unit 1: Greetings (0 of 2 mastered, 0 practised)\n"
                                         "    Lesson 1: Saying hello, 1 min 35 s, entered, completed\n");
 }
 
@@ -276,12 +277,14 @@ TEST_F(ResourceMgrTest, TheProgressReportGivesMarksAndBestQuizScoresAndChartsThe
     Open("ProgressReport", Variant::Text("/students/Anna/Progress.dat"));
     Send("ProgressReport", Variant::FromObject(std::make_shared<host::MenuList>(std::move(list))));
 
-    EXPECT_EQ(TextOf("ProgressReport"), "Lessons entered: 2 of 2. Time spent: 15 min 10 s.\n\n"
-                                        "Unit 1: Greetings\n"
-                                        "    Lesson 1: Saying hello, 10 min 10 s, entered, quiz best 67 %\n"
-                                        "Unit 2: Travel\n"
-                                        "    Lesson 1: At the station, 5 min 0 s, entered, completed\n"
-                                        "Unit 3: Food\n");
+    EXPECT_EQ(TextOf("ProgressReport"),
+              "Lessons entered: 2 of 2. Time spent: 15 min 10 s.\n"
+              "Reviews due in the next 14 days: none.\n\n"
+              "Unit 1: Greetings (0 of 1 mastered, 1 practised)\n"
+              "    Lesson 1: Saying hello, 10 min 10 s, entered, quiz best 67 %, practised\n"
+              "Unit 2: Travel (0 of 1 mastered, 0 practised)\n"
+              "    Lesson 1: At the station, 5 min 0 s, entered, completed\n"
+              "Unit 3: Food (0 of 0 mastered, 0 practised)\n");
     const std::string block = "\u2588";
     std::string full;
     for (int i = 0; i < ProgressChart::kLongestBar; ++i)

@@ -1,6 +1,7 @@
 #include "components/common/ReviewDeck.h"
 
 #include "components/common/CourseCalendar.h"
+#include "components/common/LessonMastery.h"
 #include "core/Error.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -171,6 +172,41 @@ TEST(ReviewDeckTest, AFolderInPlaceOfTheFileIsAnErrorNamingIt) {
         EXPECT_EQ(error.Number(), 75);
         EXPECT_NE(error.Description().find("Review.txt"), std::string::npos);
     }
+}
+
+struct MasteryCase {
+    std::string Name;
+    bool Entered;
+    std::optional<int> BestQuiz;
+    bool ReviewedAfterADay;
+    Mastery Expected;
+};
+
+class LessonMasteryTest : public ::testing::TestWithParam<MasteryCase> {};
+
+TEST_P(LessonMasteryTest, ComesFromTheQuizAndTheReviews) {
+    ReviewDeck deck = DeckOfThree();
+    if (GetParam().ReviewedAfterADay) {
+        deck.Answer("hola", Good, kDay1 + 3);
+        deck.Answer("adiós", Good, kDay1 + 1);
+    }
+    EXPECT_EQ(LessonMastery::Of("2.1.1.1", GetParam().Entered, GetParam().BestQuiz, deck),
+              GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LessonMasteryTest,
+    ::testing::Values(MasteryCase{"NothingDone", false, std::nullopt, false, Mastery::NotEntered},
+                      MasteryCase{"EnteredWithoutItsQuiz", true, std::nullopt, true, Mastery::Entered},
+                      MasteryCase{"QuizTaken", true, 100, false, Mastery::Practised},
+                      MasteryCase{"QuizTakenWithoutTimeInEveryTool", false, 90, false, Mastery::Practised},
+                      MasteryCase{"ReviewedButBelowEightyPercent", true, 79, true, Mastery::Practised},
+                      MasteryCase{"EightyPercentAndReviewed", true, 80, true, Mastery::Mastered}),
+    [](const ::testing::TestParamInfo<MasteryCase>& info) { return info.param.Name; });
+
+TEST(LessonMasteryTest, ALessonWithoutItemsIsMasteredByItsQuiz) {
+    EXPECT_EQ(LessonMastery::Of("2.4.1.1", true, 85, DeckOfThree()), Mastery::Mastered);
+    EXPECT_EQ(LessonMastery::Of("2.1.1.1", true, 85, DeckOfThree()), Mastery::Practised);
 }
 
 struct NamedDay {

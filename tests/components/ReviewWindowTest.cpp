@@ -2,6 +2,8 @@
 #include "components/resourcemgr/CResourceMgr.h"
 #include "components/resourcemgr/ReviewSession.h"
 #include "core/Text.h"
+#include "host/course_tree/CourseListBuilder.h"
+#include "host/course_tree/MenuList.h"
 #include "platform/fake/FakePlatform.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -108,6 +110,43 @@ TEST_F(ReviewWindowTest, WhatALessonWroteMeanwhileStays) {
     Choose("Good night");
 
     EXPECT_NE(ReviewDeck::Read(File()).Find("Adiós"), nullptr);
+}
+
+// The report reads the learner's review file beside the progress file.
+TEST_F(ReviewWindowTest, TheProgressReportShowsMasteryPerUnitAndTheReviewForecast) {
+    const auto report = [this](int quizScore) {
+        host::MenuList list;
+        host::CourseListBuilder builder(list, [](std::string_view) {});
+        EXPECT_TRUE(builder.BuildMenuList(
+            core::Variant::Array(1, {core::Variant::Text("2.1 = Greetings | 65536"),
+                                     core::Variant::Text("2.1.1.1 = Saying hello | 65537"),
+                                     core::Variant::Text("2.1.1.1.1.1 = Quiz | 65537 | 1 | Quiz"),
+                                     core::Variant::Text("2.1.1.2 = Goodbye | 65538")})));
+        list.Find("2.1.1.1.1")->SetMember("TotalSeconds", core::Variant::Double(100));
+        const std::array<core::Variant, 3> best{
+            core::Variant::Integer16(1), core::Variant::Integer16(static_cast<std::int16_t>(quizScore)),
+            core::Variant::Double(kDay1)};
+        list.Find("2.1.1.1.1")->CallMember("ScoreSet", best);
+        m_resources.ResourceRequest(
+            "ProgressReport", 2,
+            core::Variant::Text((m_folder / "students" / "Anna" / "Progress.dat").string()));
+        m_resources.ResourceRequest(
+            "ProgressReport", 1,
+            core::Variant::FromObject(std::make_shared<host::MenuList>(std::move(list))));
+        return m_resources.FindWindow("ProgressReport")->Text();
+    };
+
+    const std::string day2 = report(100);
+    EXPECT_NE(day2.find("Reviews due in the next 14 days: today 2, 4 Jan 1.\n"), std::string::npos) << day2;
+    EXPECT_NE(day2.find("Unit 1: Greetings (0 of 2 mastered, 1 practised)\n"), std::string::npos) << day2;
+    EXPECT_NE(day2.find("quiz best 100 %, practised\n"), std::string::npos) << day2;
+
+    ReviewDeck deck = ReviewDeck::Read(File());
+    for (const char* text : {"Hola", "Buenos días", "Buenas noches"})
+        deck.Answer(text, Good, m_today);
+    deck.Write(File());
+    EXPECT_NE(report(100).find("Unit 1: Greetings (1 of 2 mastered, 0 practised)\n"), std::string::npos);
+    EXPECT_NE(report(79).find("quiz best 79 %, practised\n"), std::string::npos) << "below 80 %";
 }
 
 TEST(ReviewSessionTest, ASittingHoldsAtMostTwentyItemsAndCountsAllThatAreDue) {
