@@ -325,7 +325,8 @@ TEST_F(TeachingToolsTest, AChoiceAnsweredSlowlyIsHard) {
     m_now += 20s;
     ClickAnswer(PlaceOf("hello"));
 
-    const ReviewItem& hola = *ReviewDeck::Read(Students() / "Anna" / ReviewDeck::kFileName).Find("Hola");
+    const ReviewDeck deck = ReviewDeck::Read(Students() / "Anna" / ReviewDeck::kFileName);
+    const ReviewItem& hola = *deck.Find("Hola");
     EXPECT_EQ(hola.Memory->Stability, ReviewScheduler().First(Rating::Hard).Stability);
 }
 
