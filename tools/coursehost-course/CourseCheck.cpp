@@ -4,6 +4,7 @@
 #include "components/common/ToolContent.h"
 #include "core/CodePage.h"
 #include "core/Text.h"
+#include "tools/coursehost-course/Picture.h"
 #include "tools/coursehost-course/SourceFolder.h"
 
 #include <algorithm>
@@ -78,6 +79,13 @@ void CourseCheck::CheckCourse() {
         return;
     }
     CheckTitle(m_course.Title);
+    // The voice goes on espeak-ng's command line: a name, never an option.
+    const std::string& voice = m_course.Voice.Value;
+    if (voice.starts_with('-') ||
+        voice.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_+/") !=
+            std::string::npos)
+        Fault(m_course.Voice.At,
+              "a voice is named as espeak-ng --voices lists it, e.g. \"fr\" or \"es-419\"");
     for (const SourceText& student : m_course.Students)
         CheckText(student);
 }
@@ -129,14 +137,25 @@ void CourseCheck::CheckItem(const CourseSource::Item& item, std::string_view kin
     m_taught.Teach(item.Meaning.Value);
     if (needsPicture && item.Picture.Empty())
         Fault(item.At, "a [[" + std::string(kind) + "]] shows a picture: \"picture\" is missing");
-    if (!item.Picture.Empty() && !SourceFolder::PictureFile(m_folder, item.Picture.Value))
-        Fault(item.Picture.At, "there is no picture pictures/" + item.Picture.Value + ".png, .bmp or .pcx");
+    if (!item.Picture.Empty())
+        CheckPicture(item.Picture);
     if (item.Sound.Empty())
         return;
     if (!SourceFolder::IsPlainName(item.Sound.Value) || !item.Sound.Value.ends_with(".wav"))
         Fault(item.Sound.At, "a sound is a WAV file of sounds/, named with its \".wav\"");
     else if (!std::filesystem::is_regular_file(m_folder / SourceFolder::SoundFile(item.Sound.Value)))
         Fault(item.Sound.At, "there is no recording sounds/" + item.Sound.Value);
+}
+
+void CourseCheck::CheckPicture(const SourceText& name) {
+    const std::optional<std::filesystem::path> file = SourceFolder::PictureFile(m_folder, name.Value);
+    if (!file) {
+        Fault(name.At, "there is no picture pictures/" + name.Value + ".png, .bmp or .pcx");
+        return;
+    }
+    std::string problem;
+    if (!Picture::Read(m_folder / *file, problem))
+        Fault(name.At, file->generic_string() + ": " + problem);
 }
 
 void CourseCheck::CheckQuestion(const CourseSource::Question& question) {

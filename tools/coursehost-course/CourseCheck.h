@@ -24,6 +24,7 @@ private:
     void CheckUnit(const CourseSource::Unit& unit);
     void CheckLesson(const CourseSource::Lesson& lesson);
     void CheckItem(const CourseSource::Item& item, std::string_view kind, bool needsPicture);
+    void CheckPicture(const SourceText& name);
     void CheckQuestion(const CourseSource::Question& question);
     void CheckChoices(const CourseSource::Question& question);
     void CheckTaught(const SourceText& text, std::string_view what);

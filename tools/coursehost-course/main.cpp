@@ -4,6 +4,11 @@
 //     coursehost-course new DIR          a small starter course to change
 // See "man coursehost-course" and the README's "Writing a course".
 
+#include "core/CodePage.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/InstallLayout.h"
+#include "tools/coursehost-course/BuiltCourseCheck.h"
+#include "tools/coursehost-course/CourseBuilder.h"
 #include "tools/coursehost-course/CourseCheck.h"
 #include "tools/coursehost-course/CourseSourceReader.h"
 
@@ -13,9 +18,26 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: coursehost-course check DIR\n"
-                               "       coursehost-course build DIR OUT\n"
-                               "       coursehost-course new DIR\n";
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
+constexpr const char* kUsage =
+    "usage: coursehost-course check DIR\n"
+    "       coursehost-course build DIR OUT [--look COURSE] [--crlf | --lf] [--espeak PROGRAM]\n"
+    "                                       [--speech-folder FOLDER]\n"
+    "       coursehost-course new DIR\n";
+
+// The course whose menu and pictures a course takes unless told otherwise: the demo course beside the
+// program in a build folder, else the one installed with it.
+std::filesystem::path DefaultLook() {
+    const std::filesystem::path program = platform::system::ProgramFolder();
+    if (std::filesystem::is_directory(program / "course"))
+        return program / "course";
+    return platform::system::InstallLayout(program).DemoCourseFolder();
+}
 
 void Print(const std::filesystem::path& folder, const std::vector<coursetool::SourceFault>& faults) {
     for (const coursetool::SourceFault& fault : faults)
@@ -51,6 +73,57 @@ int Check(const std::filesystem::path& folder) {
     return 0;
 }
 
+struct BuildCommand {
+    std::filesystem::path Source;
+    std::filesystem::path Out;
+    coursetool::CourseBuilder::Options Options;
+};
+
+std::optional<BuildCommand> ParseBuild(int argc, char** argv) {
+    if (argc < 4)
+        return std::nullopt;
+    BuildCommand command{argv[2], argv[3], {DefaultLook(), kWindows, std::nullopt, "espeak-ng"}};
+    for (int at = 4; at < argc; ++at) {
+        const std::string_view option = argv[at];
+        const bool valued = at + 1 < argc;
+        if (option == "--crlf" || option == "--lf")
+            command.Options.CrLf = option == "--crlf";
+        else if (option == "--look" && valued)
+            command.Options.Look = argv[++at];
+        else if (option == "--espeak" && valued)
+            command.Options.Espeak = argv[++at];
+        else if (option == "--speech-folder" && valued)
+            command.Options.SpeechFolder = argv[++at];
+        else
+            return std::nullopt;
+    }
+    return command;
+}
+
+int Build(const BuildCommand& command) {
+    const std::optional<coursetool::CourseSource> course = Checked(command.Source);
+    if (!course)
+        return 1;
+    coursetool::CourseBuilder(*course, command.Source, command.Out, command.Options, std::cout).Run();
+    if (core::SystemCodePage() != course->CodePage) {
+        std::cout << "The course is written in code page " << course->CodePage << "; this system reads "
+                  << core::SystemCodePage() << ". Set COURSEHOST_ACP=" << course->CodePage
+                  << " for the course host (and for this build, to have it read back).\n";
+        return 0;
+    }
+    const std::vector<std::string> problems =
+        coursetool::BuiltCourseCheck(*course, command.Out, !command.Options.SpeechFolder).Run();
+    for (const std::string& problem : problems)
+        std::cerr << (command.Out / problem).string() << '\n';
+    if (!problems.empty()) {
+        std::cerr << "the built course does not read back as its source says\n";
+        return 1;
+    }
+    std::cout << "Built " << command.Out.string()
+              << ": start it with COURSEHOST_COURSE=" << command.Out.string() << " coursehost\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +131,9 @@ int main(int argc, char** argv) {
     try {
         if (command == "check" && argc == 3)
             return Check(argv[2]);
+        if (const std::optional<BuildCommand> build =
+                command == "build" ? ParseBuild(argc, argv) : std::nullopt)
+            return Build(*build);
     } catch (const std::exception& failure) {
         std::cerr << "coursehost-course: " << failure.what() << '\n';
         return 1;

@@ -2,6 +2,7 @@
 
 #include "tests/support/TemporaryFolder.h"
 #include "tools/coursehost-course/CourseSourceReader.h"
+#include "tools/coursehost-course/Picture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -63,6 +64,11 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+std::string SmallBmp() {
+    const std::vector<std::uint8_t> bytes = Picture{4, 3, std::vector<std::uint32_t>(12, 0xFF336699)}.Bmp();
+    return {bytes.begin(), bytes.end()};
+}
+
 struct Source {
     std::string Course = kCourse;
     std::string Lesson = kLesson;
@@ -74,7 +80,8 @@ std::vector<SourceFault> FaultsOf(const Source& source) {
     folder.Write("course.toml", source.Course);
     folder.Write("lessons/hello.toml", source.Lesson);
     folder.Write("lessons/bye.toml", source.Second);
-    folder.Write("pictures/sun.png", "a picture");
+    folder.Write("pictures/sun.bmp", SmallBmp());
+    folder.Write("pictures/broken.png", "\x89PNG\r\n\x1a\n and nothing a picture holds");
     CourseSourceReader reader(folder.Path());
     const CourseSource course = reader.Read();
     std::vector<SourceFault> faults = reader.Faults();
@@ -130,6 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSource{"missing picture",
                      WithLesson("\"sun\"", "\"moon\""),
                      {{kLessonFile, 10, 11}, "there is no picture pictures/moon.png, .bmp or .pcx"}},
+        BrokenSource{"broken picture",
+                     WithLesson("\"sun\"", "\"broken\""),
+                     {{kLessonFile, 10, 11}, "pictures/broken.png: the PNG file is broken"}},
+        BrokenSource{"voice that would be an option",
+                     WithCourse("voice = \"es\"", "voice = \"-w/tmp/x\""),
+                     {{kCourseFile, 4, 9},
+                      "a voice is named as espeak-ng --voices lists it, e.g. \"fr\" or \"es-419\""}},
         BrokenSource{"phrase without a picture",
                      WithLesson("picture = \"sun\"\n", ""),
                      {{kLessonFile, 7, 1}, "a [[phrase]] shows a picture: \"picture\" is missing"}},
