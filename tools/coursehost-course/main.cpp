@@ -11,6 +11,7 @@
 #include "tools/coursehost-course/CourseBuilder.h"
 #include "tools/coursehost-course/CourseCheck.h"
 #include "tools/coursehost-course/CourseSourceReader.h"
+#include "tools/coursehost-course/StarterCourse.h"
 
 #include <exception>
 #include <iostream>
@@ -129,6 +130,12 @@ int Build(const BuildCommand& command) {
 int main(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
     try {
+        if (command == "new" && argc == 3) {
+            coursetool::StarterCourse::Write(argv[2]);
+            std::cout << "Wrote a starter course in " << argv[2]
+                      << ": change it, then coursehost-course build " << argv[2] << " OUT\n";
+            return 0;
+        }
         if (command == "check" && argc == 3)
             return Check(argv[2]);
         if (const std::optional<BuildCommand> build =

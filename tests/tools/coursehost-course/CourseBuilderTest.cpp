@@ -5,6 +5,7 @@
 #include "tools/coursehost-course/CourseCheck.h"
 #include "tools/coursehost-course/CourseSourceReader.h"
 #include "tools/coursehost-course/Picture.h"
+#include "tools/coursehost-course/StarterCourse.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -13,7 +14,11 @@
 #include <string>
 #include <vector>
 
-namespace coursetool::test {
+namespace coursetool {
+
+void PrintTo(const SourceFault& fault, std::ostream* out);
+
+namespace test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -152,5 +157,33 @@ TEST_F(CourseBuilderTest, RefusesAFolderThatHoldsSomethingElse) {
     EXPECT_EQ(FileBytes(out / "lessons/notes.txt"), "a teacher's own notes");
 }
 
+TEST(StarterCourseTest, IsACourseWithoutFaultThatBuilds) {
+    TemporaryFolder starter;
+    StarterCourse::Write(starter / "course");
+    CourseSourceReader reader(starter / "course");
+    const CourseSource course = reader.Read();
+    ASSERT_EQ(reader.Faults(), std::vector<SourceFault>{});
+    ASSERT_EQ(CourseCheck(course, starter / "course").Run(), std::vector<SourceFault>{});
+    starter.Write("look/menu/res/menu.cfg", "[CONFIG]\nlblLC.Caption = Look\n");
+    starter.Write("look/components/next.bmp", Bmp(2, 2));
+    std::ostringstream progress;
+
+    CourseBuilder(course, starter / "course", starter / "out",
+                  {starter / "look", false, starter / "speech", "espeak-ng"}, progress)
+        .Run();
+
+    EXPECT_EQ(BuiltCourseCheck(course, starter / "out", false).Run(), std::vector<std::string>{});
+    EXPECT_EQ(FileBytes(starter / "out/texts/tutorial.txt").substr(0, 3), "1. ");
+}
+
+TEST(StarterCourseTest, LeavesAFolderThatHoldsSomethingAlone) {
+    TemporaryFolder folder;
+    folder.Write("course.toml", "title = \"mine\"\n");
+
+    EXPECT_THROW(StarterCourse::Write(folder.Path()), std::runtime_error);
+    EXPECT_EQ(FileBytes(folder / "course.toml"), "title = \"mine\"\n");
+}
+
 } // namespace
-} // namespace coursetool::test
+} // namespace test
+} // namespace coursetool
