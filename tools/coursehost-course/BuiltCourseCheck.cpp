@@ -5,6 +5,7 @@
 #include "components/common/LessonFile.h"
 #include "components/common/ToolContent.h"
 #include "core/Error.h"
+#include "platform/system/Utf8Path.h"
 #include "tools/coursehost-course/CourseBuilder.h"
 #include "tools/coursehost-course/CourseIds.h"
 #include "tools/coursehost-course/LessonTools.h"
@@ -88,7 +89,8 @@ void BuiltCourseCheck::CheckLesson(const CourseSource::Unit& unit, const CourseS
             if (phrase.Picture.empty())
                 continue;
             std::string problem;
-            if (!Picture::Read(m_out / "pictures" / (phrase.Picture + ".bmp"), problem))
+            if (!Picture::Read(m_out / "pictures" / platform::system::PathFromUtf8(phrase.Picture + ".bmp"),
+                               problem))
                 Problem("pictures/" + phrase.Picture + ".bmp: " + problem);
         }
     }

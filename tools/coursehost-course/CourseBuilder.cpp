@@ -4,6 +4,7 @@
 #include "components/common/ToolContent.h"
 #include "core/CodePage.h"
 #include "platform/system/ProgramRun.h"
+#include "platform/system/Utf8Path.h"
 #include "tools/coursehost-course/CourseIds.h"
 #include "tools/coursehost-course/LessonTools.h"
 #include "tools/coursehost-course/Picture.h"
@@ -187,7 +188,7 @@ void CourseBuilder::WriteLesson(const CourseSource::Unit& unit, const CourseSour
                 speeches.push_back({components::ToolContent::SoundFileOf(tool.Id, index), phrase.Text.Value});
             else
                 CopyFile(m_source / SourceFolder::SoundFile(phrase.Sound.Value),
-                         m_out / "sounds" / phrase.Sound.Value);
+                         m_out / SourceFolder::SoundFile(phrase.Sound.Value));
         }
     }
     m_text.Write(m_out / "lessons" / (id + ".txt"), text);
@@ -206,24 +207,31 @@ void CourseBuilder::WritePicture(const SourceText& name) {
     if (!picture)
         throw std::runtime_error("the picture \"" + name.Value + "\": " + problem);
     const std::vector<std::uint8_t> bmp = picture->FittedInto(kPictureWidth, kPictureHeight).Bmp();
-    CourseText::WriteBytes(m_out / "pictures" / (name.Value + ".bmp"),
+    CourseText::WriteBytes(m_out / "pictures" / platform::system::PathFromUtf8(name.Value + ".bmp"),
                            std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()));
 }
 
 void CourseBuilder::WriteDictionary() {
-    std::string text = "# The dictionary of " + LessonTool::OneLine(m_course.Title.Value) + "\n";
-    std::vector<Speech> speeches;
+    // In the order of the alphabet, letter case and accents aside, as a learner looks a word up.
+    std::vector<const CourseSource::Item*> words;
     std::set<std::string> taken;
     for (const CourseSource::Unit& unit : m_course.Units) {
         for (const CourseSource::Lesson& lesson : unit.Lessons) {
             for (const CourseSource::Item& word : lesson.Words) {
-                if (!taken.insert(word.Text.Value).second)
-                    continue;
-                text += LessonTool::OneLine(word.Text.Value) + " = " +
-                        LessonTool::OneLine(word.Meaning.Value) + "\n";
-                speeches.push_back({components::Dictionary::SoundFileOf(word.Text.Value), word.Text.Value});
+                if (taken.insert(word.Text.Value).second)
+                    words.push_back(&word);
             }
         }
+    }
+    std::ranges::stable_sort(words, {}, [](const CourseSource::Item* word) {
+        return components::Dictionary::Folded(word->Text.Value);
+    });
+    std::string text = "# The dictionary of " + LessonTool::OneLine(m_course.Title.Value) + "\n";
+    std::vector<Speech> speeches;
+    for (const CourseSource::Item* word : words) {
+        text +=
+            LessonTool::OneLine(word->Text.Value) + " = " + LessonTool::OneLine(word->Meaning.Value) + "\n";
+        speeches.push_back({components::Dictionary::SoundFileOf(word->Text.Value), word->Text.Value});
     }
     m_text.Write(m_out / "dictionary.txt", text);
     m_progress << "dictionary: " << speeches.size() << " words" << std::endl;

@@ -1,7 +1,10 @@
 #include "tools/coursehost-course/CourseSourceReader.h"
 
+#include "platform/system/Utf8Path.h"
 #include "tools/coursehost-course/SourceFolder.h"
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace coursetool {
@@ -21,7 +24,10 @@ std::optional<toml::table> CourseSourceReader::Parse(const std::filesystem::path
         return std::nullopt;
     }
     try {
-        return toml::parse_file(path.string());
+        // Read here, not by the parser, which would open a path of narrow text (ANSI on Windows).
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return toml::parse(text, platform::system::Utf8FromPath(file));
     } catch (const toml::parse_error& error) {
         const toml::source_position begin = error.source().begin;
         m_faults.push_back({{file, static_cast<int>(begin.line), static_cast<int>(begin.column)},
@@ -83,7 +89,7 @@ std::optional<CourseSource::Lesson> CourseSourceReader::ReadLesson(const SourceT
         m_faults.push_back({name.At, "a lesson is named by its file in lessons/, without \".toml\""});
         return std::nullopt;
     }
-    const std::filesystem::path file = kLessons / (name.Value + ".toml");
+    const std::filesystem::path file = kLessons / platform::system::PathFromUtf8(name.Value + ".toml");
     if (!std::filesystem::is_regular_file(m_folder / file)) {
         m_faults.push_back({name.At, "there is no lesson file " + file.generic_string()});
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "tools/coursehost-course/SourceFolder.h"
 
-#include <array>
+#include "platform/system/Utf8Path.h"
+
 #include <string>
 
 namespace coursetool {
@@ -16,7 +17,7 @@ std::optional<std::filesystem::path> SourceFolder::PictureFile(const std::filesy
         return std::nullopt;
     for (const char* extension : {".png", ".bmp", ".pcx", ".PNG", ".BMP", ".PCX"}) {
         const std::filesystem::path file =
-            std::filesystem::path("pictures") / (std::string(name) + extension);
+            std::filesystem::path("pictures") / platform::system::PathFromUtf8(std::string(name) + extension);
         if (std::filesystem::is_regular_file(source / file))
             return file;
     }
@@ -24,7 +25,7 @@ std::optional<std::filesystem::path> SourceFolder::PictureFile(const std::filesy
 }
 
 std::filesystem::path SourceFolder::SoundFile(std::string_view name) {
-    return std::filesystem::path("sounds") / std::string(name);
+    return std::filesystem::path("sounds") / platform::system::PathFromUtf8(name);
 }
 
 } // namespace coursetool

@@ -7,6 +7,8 @@
 #include "core/CodePage.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/InstallLayout.h"
+#include "platform/system/ProcessArguments.h"
+#include "platform/system/Utf8Path.h"
 #include "tools/coursehost-course/BuiltCourseCheck.h"
 #include "tools/coursehost-course/CourseBuilder.h"
 #include "tools/coursehost-course/CourseCheck.h"
@@ -80,21 +82,24 @@ struct BuildCommand {
     coursetool::CourseBuilder::Options Options;
 };
 
-std::optional<BuildCommand> ParseBuild(int argc, char** argv) {
-    if (argc < 4)
+// The words after "build": the source, the course folder, then options.
+std::optional<BuildCommand> ParseBuild(const std::vector<std::string>& words) {
+    using platform::system::PathFromUtf8;
+    if (words.size() < 3)
         return std::nullopt;
-    BuildCommand command{argv[2], argv[3], {DefaultLook(), kWindows, std::nullopt, "espeak-ng"}};
-    for (int at = 4; at < argc; ++at) {
-        const std::string_view option = argv[at];
-        const bool valued = at + 1 < argc;
+    BuildCommand command{
+        PathFromUtf8(words[1]), PathFromUtf8(words[2]), {DefaultLook(), kWindows, std::nullopt, "espeak-ng"}};
+    for (size_t at = 3; at < words.size(); ++at) {
+        const std::string& option = words[at];
+        const bool valued = at + 1 < words.size();
         if (option == "--crlf" || option == "--lf")
             command.Options.CrLf = option == "--crlf";
         else if (option == "--look" && valued)
-            command.Options.Look = argv[++at];
+            command.Options.Look = PathFromUtf8(words[++at]);
         else if (option == "--espeak" && valued)
-            command.Options.Espeak = argv[++at];
+            command.Options.Espeak = words[++at];
         else if (option == "--speech-folder" && valued)
-            command.Options.SpeechFolder = argv[++at];
+            command.Options.SpeechFolder = PathFromUtf8(words[++at]);
         else
             return std::nullopt;
     }
@@ -128,18 +133,18 @@ int Build(const BuildCommand& command) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view command = argc > 1 ? argv[1] : "";
+    const std::vector<std::string> words = platform::system::ProgramArguments(argc, argv);
+    const std::string command = words.empty() ? "" : words.front();
     try {
-        if (command == "new" && argc == 3) {
-            coursetool::StarterCourse::Write(argv[2]);
-            std::cout << "Wrote a starter course in " << argv[2]
-                      << ": change it, then coursehost-course build " << argv[2] << " OUT\n";
+        if (command == "new" && words.size() == 2) {
+            coursetool::StarterCourse::Write(platform::system::PathFromUtf8(words[1]));
+            std::cout << "Wrote a starter course in " << words[1]
+                      << ": change it, then coursehost-course build " << words[1] << " OUT\n";
             return 0;
         }
-        if (command == "check" && argc == 3)
-            return Check(argv[2]);
-        if (const std::optional<BuildCommand> build =
-                command == "build" ? ParseBuild(argc, argv) : std::nullopt)
+        if (command == "check" && words.size() == 2)
+            return Check(platform::system::PathFromUtf8(words[1]));
+        if (const std::optional<BuildCommand> build = command == "build" ? ParseBuild(words) : std::nullopt)
             return Build(*build);
     } catch (const std::exception& failure) {
         std::cerr << "coursehost-course: " << failure.what() << '\n';

@@ -4,6 +4,8 @@
 #include "tools/coursehost-course/CourseSourceReader.h"
 #include "tools/coursehost-course/Picture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
