@@ -11,6 +11,8 @@ set(program_folder ${CMAKE_BINARY_DIR}/bin)
 # the loader's own path and a search path of its own is against Debian's rules.
 set_target_properties(ovchk PROPERTIES INSTALL_RPATH "$ORIGIN/${COURSEHOST_PROGRAM_TO_LIBRARIES}")
 install(TARGETS ovchk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The teacher's program, which takes the installed demo course's look for the courses it builds.
+install(TARGETS coursehost-course RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A build without the desktop backend has no program.
 if(TARGET coursehost)
     install(TARGETS coursehost RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

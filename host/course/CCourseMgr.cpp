@@ -26,6 +26,7 @@ using platform::MessageButtons;
 using platform::MessageIcon;
 
 constexpr const char* kNewLines = "\r\n\r\n";
+constexpr const char* kDiscMarker = "ZARVENTLEVELTWO";
 constexpr const char* kSystemError = "System Error";
 constexpr const char* kToolMgrID = "TOOLMGR";
 constexpr const char* kResourceMgrID = "RESMGR";
@@ -52,6 +53,12 @@ std::string ManagerErrorText(const std::string& ObjID, std::int32_t ErrorCode, c
 
 std::string FirstCharacter(const std::string& text) {
     return text.substr(0, 1);
+}
+
+// Where a disc message looked, after the text learners know, so that whoever installs a course sees where
+// its marker file must lie.
+std::string LookedFor(const std::string& marker) {
+    return std::string(kNewLines) + "Looked for: " + marker;
 }
 
 } // namespace
@@ -153,11 +160,12 @@ bool CCourseMgr::WaitForCourseDisc() {
         std::string root;
         if (!ReadCDRoot(root))
             return false;
-        if (FileExist(root + "ZARVENTLEVELTWO"))
+        if (FileExist(root + kDiscMarker))
             return true;
         const std::string text =
             "The Zarvent CD was not found in drive " + FirstCharacter(root) + "." + kNewLines +
-            "Please replace CD and click OK to continue. Click CANCEL to exit this program.";
+            "Please replace CD and click OK to continue. Click CANCEL to exit this program." +
+            LookedFor(root + kDiscMarker);
         if (m_ui.MessageBox(kProgramTitle, text, MessageButtons::OKCancel, MessageIcon::Warning) !=
             MessageAnswer::OK)
             return false;
@@ -319,10 +327,11 @@ CCourseMgr::DiscTest CCourseMgr::WaitForUnitDisc() {
         std::string root;
         if (!ReadCDRoot(root))
             return DiscTest::Failed;
-        if (FileExist(root + "CD" + m_UnitNum))
+        const std::string marker = root + "CD" + m_UnitNum;
+        if (FileExist(marker))
             return DiscTest::Found;
         const std::string text = "Could not find CD for Unit " + m_UnitNum + "." + kNewLines +
-                                 "Please put correct CD into player and press OK";
+                                 "Please put correct CD into player and press OK" + LookedFor(marker);
         if (m_ui.MessageBox("Error - CD Not Found", text, MessageButtons::OKCancel, MessageIcon::Warning) !=
             MessageAnswer::OK)
             return DiscTest::Cancelled;

@@ -24,7 +24,7 @@ install)
     cmake --install "$build" --prefix "$prefix" >/dev/null
     libraries=$(find "$prefix/lib" -name libOVChkSys.so -printf '%h\n')
     [ -n "$libraries" ] || fail "no check library installed"
-    for part in bin/coursehost bin/ovchk "${libraries#"$prefix"/}/libshapekit.so.1" \
+    for part in bin/coursehost bin/ovchk bin/coursehost-course "${libraries#"$prefix"/}/libshapekit.so.1" \
         "${libraries#"$prefix"/}/coursehost/ZVsys.chk" "${libraries#"$prefix"/}/coursehost/components/InfoRequest.so" \
         include/shapekit/shapekit.h include/OVChkSys/OVChkSys.h; do
         [ -e "$prefix/$part" ] || fail "$part is not installed"
@@ -38,6 +38,14 @@ install)
     grep -q "check script   $libraries/coursehost/ZVsys.chk\$" <<<"$help" || fail "help: $help"
     grep -q "course         $prefix/share/coursehost/demo\$" <<<"$help" || fail "help: $help"
     "$prefix/bin/ovchk" --help >/dev/null || fail "ovchk --help ended with status $?"
+    # The installed course program builds a course in the look of the installed demo course.
+    teacher=$(mktemp -d)
+    "$prefix/bin/coursehost-course" new "$teacher/source" >/dev/null || fail "coursehost-course new failed"
+    "$prefix/bin/coursehost-course" build "$teacher/source" "$teacher/course" --speech-folder "$teacher/speech" \
+        >/dev/null || fail "coursehost-course build failed"
+    cmp -s "$prefix/share/coursehost/demo/menu/pcx/menu.bmp" "$teacher/course/menu/pcx/menu.bmp" ||
+        fail "the built course has not the installed demo's look"
+    rm -rf "$teacher"
     ;;
 course)
     prefix=$(realpath "$2")

@@ -27,7 +27,7 @@ grep -v '/share/coursehost/demo/.' "$work/contents.txt"
 tree=$work/tree
 dpkg-deb -x "$package" "$tree"
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
-for part in usr/bin/coursehost usr/bin/ovchk "usr/lib/$multiarch/libOVChkSys.so" \
+for part in usr/bin/coursehost usr/bin/ovchk usr/bin/coursehost-course usr/share/man/man1/coursehost-course.1.gz "usr/lib/$multiarch/libOVChkSys.so" \
     "usr/lib/$multiarch/libshapekit.so.1" "usr/lib/$multiarch/coursehost/ZVsys.chk" \
     "usr/lib/$multiarch/coursehost/components/InfoRequest.so" "usr/lib/$multiarch/cmake/shapekit/shapekitConfig.cmake" \
     usr/include/shapekit/shapekit.h usr/share/coursehost/demo usr/share/applications/com.orvane.coursehost.desktop \

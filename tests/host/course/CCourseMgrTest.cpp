@@ -115,10 +115,12 @@ TEST_F(CourseMgrTest, MissingDiscAsksUntilTheMarkerIsThereAndNamesTheDrive) {
     ui.QueueAnswer(MessageAnswer::OK);
     fixture.Start();
     const std::string rest =
-        ".\r\n\r\nPlease replace CD and click OK to continue. Click CANCEL to exit this program.";
+        ".\r\n\r\nPlease replace CD and click OK to continue. Click CANCEL to exit this program.\r\n\r\n"
+        "Looked for: ";
     EXPECT_EQ(fixture.BoxTexts(),
-              (std::vector<std::string>{"The Zarvent CD was not found in drive X" + rest,
-                                        "The Zarvent CD was not found in drive Y" + rest}));
+              (std::vector<std::string>{
+                  "The Zarvent CD was not found in drive X" + rest + "X:/nodisc/ZARVENTLEVELTWO",
+                  "The Zarvent CD was not found in drive Y" + rest + "Y:/nodisc/ZARVENTLEVELTWO"}));
     EXPECT_EQ(ui.MessageBoxes()[0].Caption, "Zarvent");
     EXPECT_EQ(ui.MessageBoxes()[0].Buttons, MessageButtons::OKCancel);
     EXPECT_EQ(ui.MessageBoxes()[0].Icon, MessageIcon::Warning);
@@ -150,7 +152,13 @@ TEST_P(StartFailureTest, EndsTheProgramWithItsMessage) {
     CourseFixture fixture(std::string("StartFailure_") + GetParam().name);
     GetParam().arrange(fixture);
     fixture.Start();
-    EXPECT_EQ(fixture.BoxTexts(), GetParam().boxes);
+    // "$DISC" stands for the fixture's disc root, which a disc message names.
+    std::vector<std::string> boxes = GetParam().boxes;
+    for (std::string& box : boxes) {
+        if (const size_t at = box.find("$DISC"); at != std::string::npos)
+            box.replace(at, 5, fixture.course.DiscRoot());
+    }
+    EXPECT_EQ(fixture.BoxTexts(), boxes);
     const std::vector<std::string> lines = fixture.ComponentLines();
     if (!GetParam().windowLoaded) {
         EXPECT_FALSE(fixture.ui.Frame().Visible());
@@ -168,7 +176,7 @@ TEST_P(StartFailureTest, EndsTheProgramWithItsMessage) {
 
 const std::string kDiscText =
     "The Zarvent CD was not found in drive /.\r\n\r\nPlease replace CD and click OK to "
-    "continue. Click CANCEL to exit this program.";
+    "continue. Click CANCEL to exit this program.\r\n\r\nLooked for: $DISCZARVENTLEVELTWO";
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, StartFailureTest,
@@ -397,7 +405,9 @@ TEST_F(LessonTest, MissingUnitDiscAsksAgainAndCancelGivesTheMenuBack) {
     ui.QueueAnswer(MessageAnswer::Cancel);
     ClickLesson("2.5.1.3", Texts({"2.5.1.3.1"}), Texts({"Words.CTool"}));
     const std::string text =
-        "Could not find CD for Unit 5.\r\n\r\nPlease put correct CD into player and press OK";
+        "Could not find CD for Unit 5.\r\n\r\nPlease put correct CD into player and press "
+        "OK\r\n\r\nLooked for: " +
+        fixture.course.DiscRoot() + "CD5";
     EXPECT_EQ(fixture.BoxTexts(), (std::vector<std::string>{text, text}));
     EXPECT_EQ(ui.MessageBoxes()[0].Caption, "Error - CD Not Found");
     EXPECT_EQ(ui.MessageBoxes()[0].Icon, MessageIcon::Warning);

@@ -96,6 +96,17 @@ TEST(CourseCheckTest, AWholeSourceHasNoFault) {
     EXPECT_EQ(FaultsOf({}), std::vector<SourceFault>{});
 }
 
+TEST(CourseCheckTest, TheDemoCourseHasNoFault) {
+    CourseSourceReader reader(DEMO_SOURCE_DIR);
+    const CourseSource course = reader.Read();
+    std::vector<SourceFault> faults = reader.Faults();
+    for (SourceFault& fault : CourseCheck(course, DEMO_SOURCE_DIR).Run())
+        faults.push_back(std::move(fault));
+
+    EXPECT_EQ(faults, std::vector<SourceFault>{});
+    EXPECT_EQ(course.Units.size(), 3u);
+}
+
 TEST(CourseCheckTest, AQuizMayAskWhatAnEarlierLessonTaught) {
     Source source;
     source.Course = Replaced(kCourse, "[\"hello\"]", "[\"bye\", \"hello\"]");
