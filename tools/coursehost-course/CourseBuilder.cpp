@@ -85,8 +85,16 @@ void CourseBuilder::PrepareOut() const {
 }
 
 void CourseBuilder::CopyFile(const fs::path& from, const fs::path& to) const {
-    fs::create_directories(to.parent_path());
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    // Bytes read and written: the Windows build's copy_file does not overwrite, whatever it is told.
+    CourseText::WriteBytes(to, FileText(from));
+}
+
+void CourseBuilder::CopyTree(const fs::path& from, const fs::path& to) const {
+    // File by file: the Windows build's std::filesystem::copy refuses a folder that exists already.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+        if (entry.is_regular_file())
+            CopyFile(entry.path(), to / fs::relative(entry.path(), from));
+    }
 }
 
 void CourseBuilder::WriteFolder(const fs::path& from, const fs::path& to) const {
@@ -109,8 +117,7 @@ void CourseBuilder::WriteLook() const {
         if (!fs::is_directory(look / part))
             throw std::runtime_error("the look " + look.string() + " has no folder \"" + part +
                                      "\": name a built course with --look");
-        fs::copy(look / part, m_out / part,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        CopyTree(look / part, m_out / part);
     }
 }
 
@@ -147,7 +154,7 @@ void CourseBuilder::WriteTexts() const {
     if (fs::is_directory(m_source / "texts"))
         WriteFolder(m_source / "texts", m_out / "texts");
     else if (fs::is_directory(m_options.Look / "texts") && !fs::is_directory(m_out / "texts"))
-        fs::copy(m_options.Look / "texts", m_out / "texts", fs::copy_options::recursive);
+        CopyTree(m_options.Look / "texts", m_out / "texts");
 }
 
 void CourseBuilder::WriteCourseList() const {

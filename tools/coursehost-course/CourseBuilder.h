@@ -56,6 +56,7 @@ private:
     void WriteMarkers() const;
     void Speak(const std::vector<Speech>& speeches) const;
     void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to) const;
     // The source's own files of a folder, UTF-8 text written as the course's, the rest copied.
     void WriteFolder(const std::filesystem::path& from, const std::filesystem::path& to) const;
 
