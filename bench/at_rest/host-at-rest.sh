@@ -35,22 +35,44 @@ finish() {
 trap finish EXIT
 
 now_ms() { date +%s%3N; }
-switches() {
-    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n + 0}'
+# "thread switches" for each thread of a process, switches voluntary and not.
+thread_switches() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        awk -v tid="${task##*/}" '/ctxt_switches/ {n += $2} END {print tid, n + 0}' "$task/status" 2>/dev/null || true
+    done
 }
 cpu_ticks() { awk '{print $14 + $15}' /proc/"$1"/stat; }
 
-# One line of figures for a process left alone for the sampled seconds.
+# One line of figures for a process left alone for the sampled seconds. Wake-ups are counted over the threads
+# that lived through the whole sample; those that began or ended meanwhile are counted apart.
 measure() {
-    local pid=$1 what=$2 s0 c0 t0 s1 c1 t1
-    s0=$(switches "$pid") c0=$(cpu_ticks "$pid") t0=$(now_ms)
+    local pid=$1 what=$2 s0 c0 t0 s1 c1 t1 counted
+    s0=$(thread_switches "$pid") c0=$(cpu_ticks "$pid") t0=$(now_ms)
     sleep "$seconds"
-    s1=$(switches "$pid") c1=$(cpu_ticks "$pid") t1=$(now_ms)
-    awk -v what="$what" -v s=$((s1 - s0)) -v c=$((c1 - c0)) -v ms=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" \
+    s1=$(thread_switches "$pid") c1=$(cpu_ticks "$pid") t1=$(now_ms)
+    counted=$(awk 'NR == FNR {before[$1] = $2; next}
+                   ($1 in before) {n += $2 - before[$1]; delete before[$1]; next}
+                   {born++}
+                   END {for (t in before) gone++; print n + 0, born + 0, gone + 0}' \
+        <(echo "$s0") <(echo "$s1"))
+    read -r s born gone <<<"$counted"
+    awk -v what="$what" -v s="$s" -v c=$((c1 - c0)) -v ms=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" \
+        -v born="$born" -v gone="$gone" \
         -v rss="$(awk '/^VmRSS:/ {print $2}' /proc/"$pid"/status)" \
         -v threads="$(awk '/^Threads:/ {print $2}' /proc/"$pid"/status)" \
-        'BEGIN { printf "%-22s %8.1f wake-ups/s %6.2f %% CPU %7.1f MB %3d threads\n",
-                 what, s * 1000 / ms, c / hz * 100000 / ms, rss / 1024, threads }'
+        'BEGIN { printf "%-22s %8.1f wake-ups/s %6.2f %% CPU %7.1f MB %3d threads (%d began, %d ended)\n",
+                 what, s * 1000 / ms, c / hz * 100000 / ms, rss / 1024, threads, born, gone }'
+}
+
+# Polls as fast as a look at the screen goes (some tens of milliseconds each).
+poll_until() {
+    local seconds=$1 what=$2 limit=$(($(now_ms) + $1 * 1000))
+    shift 2
+    until "$@"; do
+        [ "$(now_ms)" -lt $limit ] || fail "no $what after $seconds s"
+        e2e_alive "$what"
+    done
 }
 
 window_shown() { xdotool search --name "^$1\$" >/dev/null 2>&1; }
@@ -79,16 +101,16 @@ wait "$host_pid" 2>/dev/null || true
 step "course host"
 "$build/bin/coursehost" >"$work/coursehost.log" 2>&1 &
 host_pid=$!
-wait_for 60 "main window" window_shown Zarvent
+poll_until 60 "main window" window_shown Zarvent
 mapped=$(now_ms)
 place_window Zarvent
-wait_for 30 "opening" opening_shown
+poll_until 30 "opening" opening_shown
 opened=$(now_ms)
 click 600 240
-wait_for 30 "student choice" student_choice_shown
+poll_until 30 "student choice" student_choice_shown
 chosen=$(now_ms)
-echo "main window mapped -> opening shown: $((opened - mapped)) ms (polled every 0.5 s)"
-echo "click on the opening -> student choice: $((chosen - opened)) ms (polled every 0.5 s)"
+echo "main window mapped -> opening shown: $((opened - mapped)) ms"
+echo "click on the opening as it shows -> student choice: $((chosen - opened)) ms"
 sleep 2
 measure "$host_pid" "student choice"
 click 115 145
