@@ -201,12 +201,16 @@ size_t NoCaseHash::operator()(std::string_view text) const {
 }
 
 std::string TrimSpaces(std::string_view text) {
+    return std::string(TrimmedSpaces(text));
+}
+
+std::string_view TrimmedSpaces(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
-        return std::string();
+        return {};
     }
     const size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, last - first + 1);
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

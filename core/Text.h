@@ -31,6 +31,8 @@ struct NoCaseEqual {
 
 // Removes the space character (only it) at both ends.
 std::string TrimSpaces(std::string_view text);
+// The same, as a view into text.
+std::string_view TrimmedSpaces(std::string_view text);
 // The pieces between separators, empty pieces kept: "a..b" -> {"a", "", "b"}; an empty text gives {""}.
 std::vector<std::string> Split(std::string_view text, char separator);
 

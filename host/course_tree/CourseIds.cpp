@@ -37,12 +37,16 @@ std::string UnitIdOf(std::string_view id) {
 }
 
 std::string LessonIdOf(std::string_view id) {
+    return std::string(LessonIdViewOf(id));
+}
+
+std::string_view LessonIdViewOf(std::string_view id) {
     const FirstDots dots = FirstDotsOf(id);
     if (dots.count < 3) {
         return {};
     }
     const size_t end = dots.count >= 4 ? dots.at[3] : dots.at[2];
-    return core::TrimSpaces(id.substr(0, end));
+    return core::TrimmedSpaces(id.substr(0, end));
 }
 
 std::string ParentIdOf(std::string_view id) {

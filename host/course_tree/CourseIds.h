@@ -13,6 +13,8 @@ namespace host {
 std::string UnitIdOf(std::string_view id);
 // Up to the fourth "." (or the third when there are exactly three), trimmed; empty with fewer than three.
 std::string LessonIdOf(std::string_view id);
+// The same, as a view into id.
+std::string_view LessonIdViewOf(std::string_view id);
 // Before the last ".", trimmed; raises Error 5 without ".".
 std::string ParentIdOf(std::string_view id);
 // The leading number of component 2, rounded to 16 bits (halves to even); -1 without ".".

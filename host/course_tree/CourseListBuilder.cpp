@@ -92,7 +92,7 @@ bool CourseListBuilder::TakeEntry(const core::Variant& value) {
     if (!core::Guard([&] { toolId = ParentIdOf(entry.Key()); }, showFailure)) {
         return false;
     }
-    TakeTool(entry, toolId);
+    TakeTool(entry, std::move(toolId));
     return true;
 }
 
@@ -120,9 +120,9 @@ void CourseListBuilder::TakeUnitOrLesson(const CourseListEntry& entry) {
     }
 }
 
-void CourseListBuilder::TakeTool(const CourseListEntry& entry, const std::string& toolId) {
+void CourseListBuilder::TakeTool(const CourseListEntry& entry, std::string toolId) {
     auto tool = std::make_shared<CToolItem>();
-    tool->SetToolId(toolId);
+    tool->SetToolId(std::move(toolId));
     tool->SetTitle(std::string(entry.Title()));
     tool->SetEntered(false);
     tool->SetIndexKey(entry.IndexKey());
@@ -130,14 +130,14 @@ void CourseListBuilder::TakeTool(const CourseListEntry& entry, const std::string
         tool->SetClassName(std::string(entry.ClassName()));
     }
     tool->SetToolNumber(entry.ToolNumber());
-    const MenuList::ItemPtr listed = Insert(toolId, tool);
+    const MenuList::ItemPtr listed = Insert(tool->ToolId(), tool);
     // A repeated tool entry updates the tool already listed: that one is linked, so the lesson never holds a
     // second copy that would be loaded twice and never receive progress.
     LinkTool(listed->ItemType() == kToolItem ? std::static_pointer_cast<CToolItem>(listed) : tool);
 }
 
 void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
-    const std::string lessonId = LessonIdOf(tool->ToolId());
+    const std::string_view lessonId = LessonIdViewOf(tool->ToolId());
     const MenuList::ItemPtr existing = ItemUnder(lessonId);
     if (existing && existing->ItemType() == kLessonItem) {
         m_lastLesson = existing;
@@ -148,7 +148,7 @@ void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
     }
     // Under an id that a unit or a tool already holds, the insert raises and the whole build fails.
     auto placeholder = std::make_shared<CLessonItem>();
-    placeholder->SetToolId(lessonId);
+    placeholder->SetToolId(std::string(lessonId));
     placeholder->SetTitle(std::string(kPlaceholderTitle));
     placeholder->SetEntered(false);
     placeholder->SetIndexKey(tool->IndexKey() & kLessonIndexMask);
@@ -160,7 +160,7 @@ void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
 
 // An item keeps its key (up to letter case) for the list's life, so the last lesson is the one under its own
 // id without a lookup; an id spelt in other letter cases is left to the lookup, which folds it once.
-MenuList::ItemPtr CourseListBuilder::ItemUnder(const std::string& lessonId) const {
+MenuList::ItemPtr CourseListBuilder::ItemUnder(std::string_view lessonId) const {
     if (m_lastLesson && m_lastLesson->ToolId() == lessonId) {
         return m_lastLesson;
     }

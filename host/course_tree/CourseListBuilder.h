@@ -29,9 +29,9 @@ private:
     // False when the build stops at this entry.
     bool TakeEntry(const core::Variant& value);
     void TakeUnitOrLesson(const CourseListEntry& entry);
-    void TakeTool(const CourseListEntry& entry, const std::string& toolId);
+    void TakeTool(const CourseListEntry& entry, std::string toolId);
     void LinkTool(const std::shared_ptr<CToolItem>& tool);
-    MenuList::ItemPtr ItemUnder(const std::string& lessonId) const;
+    MenuList::ItemPtr ItemUnder(std::string_view lessonId) const;
     // When the key is already in the list, the item under it takes the new item's values instead.
     // The item listed under key afterwards: the new one, or the existing one it updated.
     MenuList::ItemPtr Insert(const std::string& key, const MenuList::ItemPtr& item);
