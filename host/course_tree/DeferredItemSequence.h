@@ -23,6 +23,9 @@ public:
 
     // 1-based; the caller keeps position within 1 to Count().
     const Entry& At(size_t position) const { return Settled().At(position); }
+    // Room for entries to wait until the sequence holds that many, so that a large build does not move them
+    // as it grows.
+    void Reserve(size_t count) { m_waiting.reserve(count > Count() ? count - m_settled.Count() : 0); }
     // Inserts right after position (0: at the front).
     void InsertAfter(size_t position, Entry entry);
     // Inserts right after LastPositionBefore(entry.key).

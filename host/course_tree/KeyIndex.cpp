@@ -68,14 +68,21 @@ const KeyIndex::ItemPtr* KeyIndex::Find(std::string_view key) const {
         return nullptr;
     }
     const FoldedKey folded(key);
-    if (m_nextGuess < m_entries.size() && KeyOf(m_entries[m_nextGuess]) == folded.View()) {
-        return &m_entries[m_nextGuess++].item;
+    if (m_guessing && m_nextGuess < m_entries.size()) {
+        if (KeyOf(m_entries[m_nextGuess]) == folded.View()) {
+            return &m_entries[m_nextGuess++].item;
+        }
+        m_guessing = false;
     }
     const Entry* entry = Lookup(folded.View(), HashOf(folded.View()));
     if (entry == nullptr) {
         return nullptr;
     }
-    m_nextGuess = static_cast<size_t>(entry - m_entries.data()) + 1;
+    // Guessing goes on while the keys come in order and stops when they do not, so that keys asked in another
+    // order do not read an entry and its key in vain each time.
+    const auto number = static_cast<size_t>(entry - m_entries.data());
+    m_guessing = number == m_nextGuess;
+    m_nextGuess = number + 1;
     return &entry->item;
 }
 
@@ -153,8 +160,9 @@ void KeyIndex::IndexWaiting() const {
 void KeyIndex::Grow(size_t slotCount) {
     m_slots.assign(slotCount, Slot{});
     m_indexed = 0;
-    // Eight bits a slot: with the table at most half full, a new key finds its bit set about once in sixteen.
-    m_listedBits.assign(slotCount / 8, 0);
+    // Four bits a slot, few enough to stay in the processor's nearest caches: with the table at most half
+    // full, a new key finds its bit set about once in eight.
+    m_listedBits.assign(slotCount / 16, 0);
     for (const Entry& entry : m_entries) {
         MarkListed(entry.hash);
     }

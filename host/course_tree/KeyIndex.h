@@ -15,7 +15,7 @@ class CourseItem;
 // The menu list's items under their keys, without regard to case. The entries (the item, its key's hash,
 // where its folded key lies) and the folded keys are kept in the order they came. An open-addressing table
 // (linear probing, at most half full) of 8-byte slots, a hash and an entry's number, finds them; a bit per
-// hash value (the table's low hash bits and three more) says which keys can be listed at all.
+// hash value (the table's low hash bits and two more) says which keys can be listed at all.
 //
 // A key whose bit is clear is new without a look at the table: it is appended and waits, unindexed, until a
 // lookup needs the table, which then takes all that wait at once, fetching their slots ahead. A key looked
@@ -62,6 +62,7 @@ private:
     mutable std::vector<Slot> m_slots;
     mutable size_t m_indexed = 0;
     mutable size_t m_nextGuess = 0;
+    mutable bool m_guessing = true;
     std::vector<uint64_t> m_listedBits;
     std::vector<Entry> m_entries;
     std::string m_keys;

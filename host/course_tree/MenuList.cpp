@@ -70,6 +70,7 @@ void MenuList::AddNew(std::string_view key, ItemPtr item) {
 
 void MenuList::Reserve(size_t count) {
     m_index.Reserve(count);
+    m_sequence.Reserve(count);
 }
 
 void MenuList::Reordered(const CourseItem& item) {
