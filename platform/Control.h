@@ -3,10 +3,13 @@
 #include "platform/Types.h"
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
-// What every control on a surface has: a name, a place in pixels of its surface, visibility and a native handle.
+// What every control on a surface has: a name, a place in pixels of its surface, visibility, a native handle
+// and the name a screen reader says for it (Qt: the widget's accessible name, read through AT-SPI; Windows:
+// the window text, which MSAA and UI Automation read).
 class Control {
 public:
     virtual ~Control() = default;
@@ -23,6 +26,8 @@ public:
     virtual bool Visible() const = 0;
     virtual void BringToFront() = 0;
     virtual WindowHandle Handle() const = 0;
+    virtual void SetAccessibleName(std::string_view name) = 0;
+    virtual std::string AccessibleName() const = 0;
 };
 
 } // namespace platform

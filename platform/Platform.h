@@ -6,6 +6,7 @@
 #include "platform/PictureButton.h"
 #include "platform/SpeechRecognizer.h"
 #include "platform/Surface.h"
+#include "platform/TextBox.h"
 #include "platform/Timer.h"
 #include "platform/TreeView.h"
 #include "platform/Types.h"
@@ -30,6 +31,7 @@ public:
     virtual std::unique_ptr<FrameWindow> CreateFrameWindow() = 0;
     virtual std::unique_ptr<Surface> CreateSurface(FrameWindow& frame, std::string name) = 0;
     virtual std::unique_ptr<Label> CreateLabel(Surface& surface, std::string name) = 0;
+    virtual std::unique_ptr<TextBox> CreateTextBox(Surface& surface, std::string name) = 0;
     virtual std::unique_ptr<TreeView> CreateTreeView(Surface& surface, std::string name) = 0;
     virtual std::unique_ptr<PictureButton> CreatePictureButton(Surface& surface, std::string name) = 0;
     virtual std::unique_ptr<VideoControl> CreateVideoControl(Surface& surface, std::string name) = 0;

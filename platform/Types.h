@@ -41,6 +41,10 @@ inline constexpr int kKeyTab = 0x09;
 inline constexpr int kKeyReturn = 0x0D;
 inline constexpr int kKeyEscape = 0x1B;
 inline constexpr int kKeySpace = 0x20;
+inline constexpr int kKeyPageUp = 0x21;
+inline constexpr int kKeyPageDown = 0x22;
+inline constexpr int kKeyEnd = 0x23;
+inline constexpr int kKeyHome = 0x24;
 inline constexpr int kKeyLeft = 0x25;
 inline constexpr int kKeyUp = 0x26;
 inline constexpr int kKeyRight = 0x27;
@@ -48,5 +52,8 @@ inline constexpr int kKeyDown = 0x28;
 inline constexpr int kKeyC = 'C';
 inline constexpr int kKeyV = 'V';
 inline constexpr int kKeyX = 'X';
+
+// How a view of a text taller than its box moves: a line, a page less a line, or to either end.
+enum class ScrollStep { LineUp, LineDown, PageUp, PageDown, Top, Bottom };
 
 } // namespace platform

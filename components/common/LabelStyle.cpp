@@ -17,4 +17,16 @@ std::unique_ptr<platform::Label> LabelStyle::Make(platform::Platform& ui, platfo
     return label;
 }
 
+std::unique_ptr<platform::TextBox> LabelStyle::MakeText(platform::Platform& ui, platform::Surface& window,
+                                                        std::string name) const {
+    std::unique_ptr<platform::TextBox> text = ui.CreateTextBox(window, std::move(name));
+    text->SetFont(platform::Font{.Name = "Arial", .Size = Size, .Bold = Bold});
+    text->SetForeColor(Colour);
+    text->SetLeft(Left);
+    text->SetTop(Top);
+    text->SetWidth(Width);
+    text->SetHeight(Height);
+    return text;
+}
+
 } // namespace components

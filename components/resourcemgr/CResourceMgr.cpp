@@ -26,8 +26,7 @@ constexpr std::array<std::string_view, 8> kResources = {
     "Help",  "Culture Tips", "Learning Strategies", "Dictionary",
     "Notes", "Tutorial",     "ProgressReport",      "Review"};
 constexpr std::int32_t kNoSuchResource = 5;
-constexpr int kReportTextHeight = 150;
-constexpr float kReportTextSize = 8;
+constexpr float kReportTextSize = 9;
 
 // Where the windows sit in the menu's area: below the menu's title and toolbar, each resource a little
 // further down and right, so that several open at once stay visible.
@@ -271,13 +270,8 @@ ReviewDeck CResourceMgr::LearnersDeck() const {
 }
 
 void CResourceMgr::ShowReport(ResourceWindow& window, const ProgressReport& report) {
-    if (!m_chart) {
-        // The text leaves the window's foot to the chart of minutes.
-        window.SetTextArea(kReportTextHeight, kReportTextSize);
-        m_chart = std::make_unique<ProgressChart>(m_ui, window.Window(), 20, kReportTextHeight + 68, 12);
-    }
+    window.SetTextSize(kReportTextSize);
     window.SetText(report.Text);
-    m_chart->Show(report.Bars);
 }
 
 void CResourceMgr::PlaceAtOrigin(ResourceWindow& window, const core::Variant& origin) const {

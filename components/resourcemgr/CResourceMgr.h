@@ -5,7 +5,6 @@
 #include "components/resourcemgr/Notebook.h"
 #include "components/resourcemgr/ProgressBarEvents.h"
 #include "components/resourcemgr/ProgressBarWindow.h"
-#include "components/resourcemgr/ProgressChart.h"
 #include "components/resourcemgr/ProgressReport.h"
 #include "components/resourcemgr/ResourceWindow.h"
 #include "components/resourcemgr/ResourceWindowEvents.h"
@@ -35,7 +34,7 @@ namespace components {
 //   (Notebook); "Dictionary": the course's words, searched as the learner types (DictionarySearch).
 // - "ProgressReport": opened with the progress file's path; action 1 sends the window origin and then the
 //   main menu's course item list: the window lists each unit's lessons with their time, entered and
-//   completed marks and best quiz score, and draws the minutes per unit as a bar chart.
+//   completed marks and best quiz score, and charts the time per unit, all in one text that scrolls.
 // - "Review": a sitting of review of the current learner's items that are due (ReviewWindow).
 // Aliases are compared without regard to case. When the last open window closes, Finished is reported.
 class CResourceMgr : public host::IResourceMgr, private ResourceWindowEvents, private ProgressBarEvents {
@@ -92,7 +91,6 @@ private:
     std::string m_ObjID;
     std::map<std::string, std::unique_ptr<ResourceWindow>> m_windows;
     std::unique_ptr<ProgressBarWindow> m_progressBar;
-    std::unique_ptr<ProgressChart> m_chart;
     std::unique_ptr<Notebook> m_notes;
     std::unique_ptr<DictionarySearch> m_dictionary;
     std::unique_ptr<ReviewWindow> m_review;

@@ -26,7 +26,7 @@ void DictionarySearch::Key(int& keyCode) {
     if (m_found.empty())
         return;
     if (keyCode == ButtonRing::kDown || keyCode == ButtonRing::kUp) {
-        const size_t shown = std::min(m_found.size(), kMostShown);
+        const size_t shown = m_found.size();
         m_marked = (m_marked + (keyCode == ButtonRing::kDown ? 1 : shown - 1)) % shown;
         keyCode = 0;
         Show();
@@ -54,14 +54,15 @@ void DictionarySearch::Show() {
     std::string text = "Search: " + m_entry.Shown() + "\n\n";
     if (m_found.empty())
         text += "No word holds \"" + m_entry.Text() + "\".\n";
-    for (size_t index = 0; index < m_found.size() && index < kMostShown; ++index)
+    for (size_t index = 0; index < m_found.size(); ++index)
         text += std::string(index == m_marked ? "\u25B6 " : "    ") + m_found[index].Spanish + "  \u2013  " +
                 m_found[index].English + "\n";
-    if (m_found.size() > kMostShown)
-        text += "    ... and " + std::to_string(m_found.size() - kMostShown) + " more: type to narrow.\n";
     text += "\n" + (m_problem.empty() ? std::string("Type to search. Up and Down mark a word, Enter says it.")
                                       : m_problem);
     m_window.SetText(text);
+    // The search line and a blank line come before the words.
+    constexpr int kFirstWordParagraph = 2;
+    m_window.ShowParagraph(m_found.empty() ? 0 : kFirstWordParagraph + static_cast<int>(m_marked));
 }
 
 } // namespace components

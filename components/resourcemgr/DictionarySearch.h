@@ -12,12 +12,10 @@
 namespace components {
 
 // The course's dictionary in its resource window, searched as the learner types: the words whose Spanish or
-// English holds the typed text (letter case and accents aside) show with their translation; the arrows mark
-// one and Enter plays its sound.
+// English holds the typed text (letter case and accents aside) show with their translation, all of them, in a
+// text that scrolls to keep the marked one in view; the arrows mark one and Enter plays its sound.
 class DictionarySearch final : public ResourceKeys {
 public:
-    static constexpr size_t kMostShown = 12;
-
     DictionarySearch(platform::Platform& ui, ResourceWindow& window, std::filesystem::path course);
 
     // Reads the dictionary anew and shows all its words.

@@ -2,6 +2,7 @@
 
 #include "components/common/LessonMastery.h"
 #include "components/common/VariantNumber.h"
+#include "components/resourcemgr/SpentTime.h"
 #include "core/AutomationDate.h"
 #include "core/Error.h"
 #include "core/SecondsSpent.h"
@@ -27,17 +28,11 @@ double NumberMember(const core::Object& item, std::string_view name) {
     return *number;
 }
 
-std::string Minutes(double seconds) {
-    const auto whole = static_cast<long>(std::lround(seconds));
-    const long minutes = whole / 60;
-    return std::to_string(minutes) + " min " + std::to_string(whole % 60) + " s";
-}
-
 // A stored time that is no count of seconds is corrupt: it counts as none, and the learner is told why.
 std::string TimeOf(double stored) {
     if (!core::SecondsSpent::IsValid(stored))
         return "time unreadable, counted as 0 min 0 s";
-    return Minutes(stored);
+    return SpentTime::Text(stored);
 }
 
 // The due reviews of the days from today: "today 3, 2 Jan 1, ...", days without any left out.
@@ -140,7 +135,7 @@ ProgressReport ProgressReport::Read(const std::shared_ptr<core::Object>& menuLis
         entered += done ? 1 : 0;
         seconds += spent;
         if (!report.Bars.empty())
-            report.Bars.back().Minutes += spent / 60;
+            report.Bars.back().Seconds += spent;
         if (spent <= 0 && core::SecondsSpent::IsValid(stored))
             continue;
         const std::array<core::Variant, 1> least{core::Variant::Double(kCompletedSeconds)};
@@ -158,7 +153,8 @@ ProgressReport ProgressReport::Read(const std::shared_ptr<core::Object>& menuLis
         lines += unit.Lessons;
     }
     report.Text = "Lessons entered: " + std::to_string(entered) + " of " + std::to_string(lessons) +
-                  ". Time spent: " + Minutes(seconds) + ".\n" + ForecastLine(deck, today) + "\n\n" + lines;
+                  ". Time spent: " + SpentTime::Text(seconds) + ".\n" + ForecastLine(deck, today) + "\n\n" +
+                  ProgressChart::Text(report.Bars) + "\n" + lines;
     return report;
 }
 

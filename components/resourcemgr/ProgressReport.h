@@ -27,8 +27,9 @@ struct ProgressReport {
 
     static constexpr int kForecastDays = 14;
 
+    // The totals, the chart of time per unit, then the units and their lessons.
     std::string Text;
-    // The minutes spent in each unit, in list order.
+    // The seconds spent in each unit, in list order.
     std::vector<ProgressChart::Bar> Bars;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Guard.h"
+#include "platform/common/TextScroll.h"
 #include "platform/system/Utf8Path.h"
 
 namespace components {
@@ -36,16 +37,14 @@ ResourceWindow::ResourceWindow(platform::Platform& ui, platform::FrameWindow& fr
     m_lblTitle->SetCaption(title);
     m_lblTitle->SetLeft(20);
     m_lblTitle->SetTop(14);
-    m_lblText = ui.CreateLabel(*m_window, "lblText");
-    m_lblText->SetTransparent(true);
-    m_lblText->SetAutoSize(false);
-    m_lblText->SetWordWrap(true);
-    m_lblText->SetFont(platform::Font{.Name = "Arial", .Size = 10, .Bold = false});
-    m_lblText->SetForeColor(platform::RGB(30, 30, 30));
-    m_lblText->SetLeft(20);
-    m_lblText->SetTop(50);
-    m_lblText->SetWidth(kWidth - 40);
-    m_lblText->SetHeight(kHeight - 100);
+    m_txtText = ui.CreateTextBox(*m_window, "txtText");
+    m_txtText->SetFont(platform::Font{.Name = "Arial", .Size = 10, .Bold = false});
+    m_txtText->SetForeColor(platform::RGB(30, 30, 30));
+    m_txtText->SetLeft(20);
+    m_txtText->SetTop(50);
+    m_txtText->SetWidth(kWidth - 40);
+    m_txtText->SetHeight(kHeight - 104);
+    m_txtText->SetAccessibleName(title);
     m_roseClose = ui.CreatePictureButton(*m_window, "roseClose");
     m_roseClose->SetLeft(kWidth - 120);
     m_roseClose->SetTop(kHeight - 44);
@@ -72,7 +71,7 @@ void ResourceWindow::Open(std::string_view text) {
 }
 
 void ResourceWindow::SetText(std::string_view text) {
-    m_lblText->SetCaption(text);
+    m_txtText->SetText(text);
 }
 
 void ResourceWindow::SetTitle(std::string_view title) {
@@ -80,8 +79,12 @@ void ResourceWindow::SetTitle(std::string_view title) {
 }
 
 void ResourceWindow::SetTextArea(int height, float size) {
-    m_lblText->SetHeight(height);
-    m_lblText->SetFont(platform::Font{.Name = "Arial", .Size = size, .Bold = false});
+    m_txtText->SetHeight(height);
+    SetTextSize(size);
+}
+
+void ResourceWindow::SetTextSize(float size) {
+    m_txtText->SetFont(platform::Font{.Name = "Arial", .Size = size, .Bold = false});
 }
 
 void ResourceWindow::Close() {
@@ -93,15 +96,19 @@ void ResourceWindow::OnButtonClick(const std::string& name, const std::string&) 
         CloseByLearner();
 }
 
-void ResourceWindow::OnKeyDown(int& keyCode, int) {
-    constexpr int kEscape = 0x1B;
-    if (keyCode == kEscape) {
+void ResourceWindow::OnKeyDown(int& keyCode, int shift) {
+    if (keyCode == platform::kKeyEscape) {
         keyCode = 0;
         CloseByLearner();
         return;
     }
     if (m_keys)
         m_keys->Key(keyCode);
+    if (const std::optional<platform::ScrollStep> step =
+            platform::common::TextScroll::StepOfKey(keyCode, shift)) {
+        keyCode = 0;
+        m_txtText->Scroll(*step);
+    }
 }
 
 void ResourceWindow::OnKeyPress(std::string& text) {

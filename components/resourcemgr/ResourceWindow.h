@@ -21,8 +21,9 @@ protected:
 };
 
 // A resource window: a title, a text and a "Close" button, 420 x 300 pixels on a child window of the main
-// window. Hidden until opened; closing (Close or Escape) hides it and tells the owner. Other keys go to its
-// ResourceKeys, when it has one.
+// window. The text wraps and scrolls, so a long one is read whole. Hidden until opened; closing (Close or
+// Escape) hides it and tells the owner. Other keys go to its ResourceKeys, when it has one; the keys they
+// leave that scroll (Up, Down, Page Up, Page Down, Ctrl+Home, Ctrl+End) move the text.
 class ResourceWindow final : private platform::PictureButtonEvents, private platform::SurfaceEvents {
 public:
     static constexpr int kWidth = 420;
@@ -45,7 +46,10 @@ public:
     void SetTitle(std::string_view title);
     // The text's height in pixels and its font size; the rest of the window is the caller's.
     void SetTextArea(int height, float size);
-    const std::string& Text() const { return m_lblText->Caption(); }
+    void SetTextSize(float size);
+    const std::string& Text() const { return m_txtText->Text(); }
+    // Brings a paragraph of the text (counted from 0) into view.
+    void ShowParagraph(int paragraph) { m_txtText->ShowParagraph(paragraph); }
     // Hides the window without telling the owner.
     void Close();
     platform::PictureButton& CloseButton() { return *m_roseClose; }
@@ -65,7 +69,7 @@ private:
     ResourceWindowEvents& m_owner;
     std::unique_ptr<platform::Surface> m_window;
     std::unique_ptr<platform::Label> m_lblTitle;
-    std::unique_ptr<platform::Label> m_lblText;
+    std::unique_ptr<platform::TextBox> m_txtText;
     std::unique_ptr<platform::PictureButton> m_roseClose;
     ResourceKeys* m_keys = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "components/common/ButtonPanel.h"
 #include "components/common/LabelStyle.h"
 
+#include <algorithm>
+
 namespace components {
 
 namespace {
@@ -12,6 +14,7 @@ constexpr platform::Colour kGold = platform::RGB(255, 214, 64);
 constexpr int kPictureLeft = 50;
 constexpr int kPictureTop = 158;
 constexpr int kTextLeft = 280;
+constexpr float kPhraseSize = 22;
 
 } // namespace
 
@@ -19,9 +22,10 @@ PhraseCard::PhraseCard(const ToolPlace& place, const std::vector<ToolContent::Ph
     : m_place(place), m_phrases(phrases), m_sound(place.Ui, place.Window, "ctlSound") {
     m_lblCounter =
         LabelStyle{kTextLeft, 150, 310, 20, 10, false, kPale}.Make(place.Ui, place.Window, "lblCounter");
-    m_lblPhrase = LabelStyle{kTextLeft, 172, 310, 70, 22, true}.Make(place.Ui, place.Window, "lblPhrase");
-    m_lblMeaning =
-        LabelStyle{kTextLeft, 244, 310, 44, 14, false, kGold}.Make(place.Ui, place.Window, "lblMeaning");
+    m_txtPhrase =
+        LabelStyle{kTextLeft, 172, 310, 70, kPhraseSize, true}.MakeText(place.Ui, place.Window, "txtPhrase");
+    m_txtMeaning =
+        LabelStyle{kTextLeft, 244, 310, 44, 14, false, kGold}.MakeText(place.Ui, place.Window, "txtMeaning");
     m_lblNote =
         LabelStyle{kPictureLeft, 314, 230, 74, 9, false, kPale}.Make(place.Ui, place.Window, "lblNote");
 }
@@ -42,13 +46,30 @@ void PhraseCard::Show(size_t index, bool withMeaning) {
             [this](const std::string&) { PlaySound(); });
     m_lblCounter->SetCaption("Phrase " + std::to_string(index + 1) + " of " +
                              std::to_string(m_phrases.size()));
-    m_lblPhrase->SetCaption(phrase.Text);
-    m_lblMeaning->SetCaption(withMeaning ? phrase.Meaning : "");
+    m_txtPhrase->SetFont(platform::Font{.Name = "Arial", .Size = PhraseSize(phrase.Text), .Bold = true});
+    m_txtPhrase->SetText(phrase.Text);
+    m_txtPhrase->Scroll(platform::ScrollStep::Top);
+    m_txtMeaning->SetText(withMeaning ? phrase.Meaning : "");
+    m_txtMeaning->Scroll(platform::ScrollStep::Top);
     PlaySound();
 }
 
 void PhraseCard::ShowMeaning() {
-    m_lblMeaning->SetCaption(m_phrases[m_index].Meaning);
+    m_txtMeaning->SetText(m_phrases[m_index].Meaning);
+}
+
+void PhraseCard::Scroll(platform::ScrollStep step) {
+    m_txtPhrase->Scroll(step);
+    m_txtMeaning->Scroll(step);
+}
+
+// Two lines of 22 points hold about 36 characters in the phrase's place; a longer phrase steps down in size
+// before it has to scroll.
+float PhraseCard::PhraseSize(std::string_view phrase) {
+    const auto length = std::ranges::count_if(phrase, [](char c) { return (c & 0xC0) != 0x80; });
+    if (length <= 36)
+        return kPhraseSize;
+    return length <= 60 ? 16 : 12;
 }
 
 void PhraseCard::PlaySound() {

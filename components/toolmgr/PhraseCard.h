@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/common/ToolContent.h"
 #include "components/common/SoundPlayer.h"
+#include "components/common/ToolContent.h"
 #include "components/toolmgr/TeachingTool.h"
 
 #include <memory>
@@ -26,6 +26,9 @@ public:
     size_t Index() const { return m_index; }
     bool IsLast() const { return m_index + 1 >= m_phrases.size(); }
     platform::Label& Note() { return *m_lblNote; }
+    void Scroll(platform::ScrollStep step);
+    // The phrase's size in points: smaller for a longer phrase, so that most fit their place unscrolled.
+    static float PhraseSize(std::string_view phrase);
 
 private:
     ToolPlace m_place;
@@ -34,8 +37,8 @@ private:
     SoundPlayer m_sound;
     std::unique_ptr<ButtonPanel> m_picture;
     std::unique_ptr<platform::Label> m_lblCounter;
-    std::unique_ptr<platform::Label> m_lblPhrase;
-    std::unique_ptr<platform::Label> m_lblMeaning;
+    std::unique_ptr<platform::TextBox> m_txtPhrase;
+    std::unique_ptr<platform::TextBox> m_txtMeaning;
     std::unique_ptr<platform::Label> m_lblNote;
 };
 

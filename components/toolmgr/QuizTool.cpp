@@ -144,9 +144,7 @@ void QuizTool::ShowQuestion() {
     const bool order = question.Type == ToolContent::Question::Kind::Order;
     m_answered = false;
     m_picked.clear();
-    m_lblCounter->SetCaption("Question " + std::to_string(m_question + 1) + " of " +
-                             std::to_string(m_content.Questions.size()) +
-                             "   \u00B7   right so far: " + std::to_string(m_right));
+    ShowCounter();
     m_lblPrompt->SetCaption(
         order
             ? "Put the words in order" +
@@ -168,6 +166,12 @@ void QuizTool::ShowQuestion() {
         m_buttons.SetOn(kUndo, false);
     m_buttons.SetShown(kTryAgain, false);
     m_place.Events.QuestionShown();
+}
+
+void QuizTool::ShowCounter() {
+    m_lblCounter->SetCaption("Question " + std::to_string(m_question + 1) + " of " +
+                             std::to_string(m_content.Questions.size()) +
+                             "   \u00B7   right so far: " + std::to_string(m_right));
 }
 
 void QuizTool::Choose(size_t place) {
@@ -215,6 +219,7 @@ void QuizTool::Answered(bool right, const std::string& feedback) {
     m_answered = true;
     m_right += right ? 1 : 0;
     m_place.Events.QuestionAnswered(Current(), right);
+    ShowCounter();
     m_lblFeedback->SetForeColor(right ? kRightColour : kWrongColour);
     m_lblFeedback->SetCaption(feedback);
     for (size_t place = 0; place < Current().Answers.size(); ++place)

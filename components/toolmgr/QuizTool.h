@@ -44,6 +44,8 @@ public:
 private:
     void StartAttempt();
     void ShowQuestion();
+    // The count includes the question just answered.
+    void ShowCounter();
     void Choose(size_t place);
     void PickWord(size_t place);
     void UndoWord();

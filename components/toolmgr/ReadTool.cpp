@@ -6,7 +6,7 @@ namespace components {
 
 ReadTool::ReadTool(const ToolPlace& place, ToolContent content)
     : m_content(std::move(content)),
-      m_lblText(LabelStyle{50, 150, 540, 192, 13}.Make(place.Ui, place.Window, "lblText")),
+      m_txtText(LabelStyle{50, 150, 540, 192, 13}.MakeText(place.Ui, place.Window, "txtText")),
       m_lblHint(LabelStyle{220, 356, 380, 30, 10, false, platform::RGB(200, 220, 255)}.Make(
           place.Ui, place.Window, "lblHint")),
       m_buttons(place.Ui, place.Window, "roseTool", place.Course / "components",
@@ -30,7 +30,7 @@ void ReadTool::ShowText() {
             text += "      " + passage.Translation + "\n";
         text += "\n";
     }
-    m_lblText->SetCaption(text);
+    m_txtText->SetText(text);
     m_lblHint->SetCaption(m_translated ? "The English is under each line. Translation hides it."
                                        : "Read it aloud. Translation shows the English.");
 }

@@ -18,6 +18,7 @@ public:
 
     std::vector<ButtonRing::Stop> Stops() const override { return m_buttons.Stops(); }
     void Press(const std::string& button) override;
+    void Scroll(platform::ScrollStep step) override { m_txtText->Scroll(step); }
     bool TranslationShown() const { return m_translated; }
 
 private:
@@ -25,7 +26,7 @@ private:
 
     ToolContent m_content;
     bool m_translated = false;
-    std::unique_ptr<platform::Label> m_lblText;
+    std::unique_ptr<platform::TextBox> m_txtText;
     std::unique_ptr<platform::Label> m_lblHint;
     ButtonPanel m_buttons;
 };

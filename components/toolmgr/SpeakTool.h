@@ -25,6 +25,7 @@ public:
 
     std::vector<ButtonRing::Stop> Stops() const override { return m_buttons.Stops(); }
     void Press(const std::string& button) override;
+    void Scroll(platform::ScrollStep step) override { m_card.Scroll(step); }
 
 private:
     void ShowPhrase(size_t index);

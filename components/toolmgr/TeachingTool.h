@@ -54,6 +54,8 @@ public:
         static_cast<void>(keyCode);
         return false;
     }
+    // The keys that scroll a page or to an end move the tool's long texts.
+    virtual void Scroll(platform::ScrollStep step) { static_cast<void>(step); }
 };
 
 } // namespace components

@@ -3,6 +3,7 @@
 #include "components/common/LabelStyle.h"
 #include "core/Error.h"
 #include "core/Guard.h"
+#include "platform/common/TextScroll.h"
 
 namespace components {
 
@@ -79,6 +80,13 @@ void frmLesson::OnKeyDown(int& keyCode, int shift) {
     }
     if (m_tool && shift == 0 && m_tool->TakeKey(keyCode)) {
         keyCode = 0;
+        return;
+    }
+    // Up and Down belong to the buttons' ring; the longer moves scroll the tool's texts.
+    const std::optional<platform::ScrollStep> step = platform::common::TextScroll::StepOfKey(keyCode, shift);
+    if (m_tool && step && *step != platform::ScrollStep::LineUp && *step != platform::ScrollStep::LineDown) {
+        keyCode = 0;
+        m_tool->Scroll(*step);
         return;
     }
     const std::optional<std::string> pressed = m_ring->OnKey(keyCode, shift);

@@ -57,6 +57,11 @@ public:
         m_desktop->BringToFront(*this);
     }
     WindowHandle Handle() const override { return m_handle; }
+    void SetAccessibleName(std::string_view name) override {
+        LogCall("SetAccessibleName", name);
+        m_accessibleName = name;
+    }
+    std::string AccessibleName() const override { return m_accessibleName; }
 
     // Test side.
     WindowHandle SurfaceHandle() const { return m_surface; }
@@ -98,6 +103,7 @@ private:
     int m_width = 100;
     int m_height = 100;
     bool m_visible = true;
+    std::string m_accessibleName;
 };
 
 } // namespace platform::fake

@@ -1,30 +1,10 @@
 #include "platform/fake/FakeLabel.h"
 
+#include "platform/fake/FakeTextMetrics.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace platform::fake {
-namespace {
-
-// UTF-8 characters, counting every byte that does not continue a sequence.
-int CharacterCount(std::string_view text) {
-    return static_cast<int>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::vector<std::string_view> TextLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(end + 1);
-    }
-    lines.push_back(text);
-    return lines;
-}
-
-} // namespace
 
 FakeLabel::FakeLabel(std::shared_ptr<FakeDesktop> desktop, const FakeSurface& surface, std::string name)
     : FakeControl(std::move(desktop), surface, std::move(name)) {}
@@ -66,12 +46,12 @@ void FakeLabel::SetTransparent(bool transparent) {
 void FakeLabel::FitText() {
     if (!m_autoSize)
         return;
-    const int cellWidth = static_cast<int>(std::ceil(m_font.Size * 0.6f));
-    const int cellHeight = static_cast<int>(std::ceil(m_font.Size * 1.6f));
+    const int cellWidth = FakeTextMetrics::CellWidth(m_font);
+    const int cellHeight = FakeTextMetrics::CellHeight(m_font);
     int longest = 0;
     int rows = 0;
-    for (const std::string_view line : TextLines(m_caption)) {
-        const int width = CharacterCount(line) * cellWidth;
+    for (const std::string_view line : FakeTextMetrics::Lines(m_caption)) {
+        const int width = FakeTextMetrics::CharacterCount(line) * cellWidth;
         longest = std::max(longest, width);
         rows += m_wordWrap && Width() > 0 ? std::max(1, (width + Width() - 1) / Width()) : 1;
     }

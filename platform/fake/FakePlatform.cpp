@@ -69,6 +69,11 @@ std::unique_ptr<platform::Label> FakePlatform::CreateLabel(Surface& surface, std
     return std::make_unique<FakeLabel>(m_desktop, SurfaceOf(surface), std::move(name));
 }
 
+std::unique_ptr<platform::TextBox> FakePlatform::CreateTextBox(Surface& surface, std::string name) {
+    Log().Call({}, "CreateTextBox", surface.Name(), name);
+    return std::make_unique<FakeTextBox>(m_desktop, SurfaceOf(surface), std::move(name));
+}
+
 std::unique_ptr<platform::TreeView> FakePlatform::CreateTreeView(Surface& surface, std::string name) {
     Log().Call({}, "CreateTreeView", surface.Name(), name);
     return std::make_unique<FakeTreeView>(m_desktop, SurfaceOf(surface), std::move(name));
@@ -264,6 +269,10 @@ FakeSurface& FakePlatform::FindSurface(std::string_view name) const {
 
 FakeLabel& FakePlatform::FindLabel(std::string_view name) const {
     return FindControl<FakeLabel>(name, "label");
+}
+
+FakeTextBox& FakePlatform::FindTextBox(std::string_view name) const {
+    return FindControl<FakeTextBox>(name, "text box");
 }
 
 FakeTreeView& FakePlatform::FindTreeView(std::string_view name) const {

@@ -8,6 +8,7 @@
 #include "platform/fake/FakePictureButton.h"
 #include "platform/fake/FakeSpeechRecognizer.h"
 #include "platform/fake/FakeSurface.h"
+#include "platform/fake/FakeTextBox.h"
 #include "platform/fake/FakeTimer.h"
 #include "platform/fake/FakeTreeView.h"
 #include "platform/fake/FakeVideoControl.h"
@@ -60,6 +61,7 @@ public:
     std::unique_ptr<FrameWindow> CreateFrameWindow() override;
     std::unique_ptr<Surface> CreateSurface(FrameWindow& frame, std::string name) override;
     std::unique_ptr<platform::Label> CreateLabel(Surface& surface, std::string name) override;
+    std::unique_ptr<platform::TextBox> CreateTextBox(Surface& surface, std::string name) override;
     std::unique_ptr<platform::TreeView> CreateTreeView(Surface& surface, std::string name) override;
     std::unique_ptr<platform::PictureButton> CreatePictureButton(Surface& surface, std::string name) override;
     std::unique_ptr<platform::VideoControl> CreateVideoControl(Surface& surface, std::string name) override;
@@ -139,6 +141,7 @@ public:
     FakeFrameWindow& Frame() const;
     FakeSurface& FindSurface(std::string_view name) const;
     FakeLabel& FindLabel(std::string_view name) const;
+    FakeTextBox& FindTextBox(std::string_view name) const;
     FakeTreeView& FindTreeView(std::string_view name) const;
     FakePictureButton& FindPictureButton(std::string_view name) const;
     FakeVideoControl& FindVideoControl(std::string_view name) const;

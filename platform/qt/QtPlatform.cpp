@@ -20,6 +20,7 @@
 #include "platform/qt/QtPictureButton.h"
 #include "platform/qt/QtSpeechRecognizer.h"
 #include "platform/qt/QtSurface.h"
+#include "platform/qt/QtTextBox.h"
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/QtTreeView.h"
 #include "platform/qt/QtVideoControl.h"
@@ -153,6 +154,10 @@ std::unique_ptr<Surface> QtPlatform::CreateSurface(FrameWindow& frame, std::stri
 
 std::unique_ptr<Label> QtPlatform::CreateLabel(Surface& surface, std::string name) {
     return std::make_unique<QtLabel>(SurfaceWidgetOf(surface), std::move(name));
+}
+
+std::unique_ptr<TextBox> QtPlatform::CreateTextBox(Surface& surface, std::string name) {
+    return std::make_unique<QtTextBox>(SurfaceWidgetOf(surface), std::move(name));
 }
 
 std::unique_ptr<TreeView> QtPlatform::CreateTreeView(Surface& surface, std::string name) {

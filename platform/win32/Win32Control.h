@@ -4,8 +4,10 @@
 // - Name; Left, Top, Width, Height in pixels of the surface
 // - Visible (the control's own flag, also while its surface is hidden); BringToFront
 // - Handle: the control's window, which is what ChildWindowFromPoint finds on the surface
+// - SetAccessibleName / AccessibleName: the window text, which MSAA and UI Automation read as the name
 
 #include "platform/Control.h"
+#include "platform/system/WideText.h"
 #include "platform/win32/Window.h"
 
 #include <string>
@@ -38,6 +40,18 @@ public:
             SetWindowPos(Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(Hwnd()); }
+    // The controls draw their own content, so the window text is free to carry the name.
+    void SetAccessibleName(std::string_view name) override {
+        if (Hwnd())
+            SetWindowTextW(Hwnd(), platform::system::WidenUtf8(name).c_str());
+    }
+    std::string AccessibleName() const override {
+        if (!Hwnd())
+            return {};
+        std::wstring text(static_cast<size_t>(GetWindowTextLengthW(Hwnd())) + 1, L'\0');
+        text.resize(static_cast<size_t>(GetWindowTextW(Hwnd(), text.data(), static_cast<int>(text.size()))));
+        return platform::system::NarrowToUtf8(text);
+    }
 
 protected:
     explicit Win32Control(std::string name) : m_name(std::move(name)) {}

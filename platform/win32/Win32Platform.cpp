@@ -25,6 +25,7 @@
 #include "platform/win32/Win32PictureLoader.h"
 #include "platform/win32/Win32SpeechRecognizer.h"
 #include "platform/win32/Win32Surface.h"
+#include "platform/win32/Win32TextBox.h"
 #include "platform/win32/Win32Timer.h"
 #include "platform/win32/Win32TreeView.h"
 #include "platform/win32/Win32VideoControl.h"
@@ -127,6 +128,10 @@ std::unique_ptr<Surface> Win32Platform::CreateSurface(FrameWindow& frame, std::s
 
 std::unique_ptr<Label> Win32Platform::CreateLabel(Surface& surface, std::string name) {
     return std::make_unique<Win32Label>(SurfaceWindowOf(surface), std::move(name));
+}
+
+std::unique_ptr<TextBox> Win32Platform::CreateTextBox(Surface& surface, std::string name) {
+    return std::make_unique<Win32TextBox>(SurfaceWindowOf(surface), std::move(name));
 }
 
 std::unique_ptr<TreeView> Win32Platform::CreateTreeView(Surface& surface, std::string name) {

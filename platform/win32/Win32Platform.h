@@ -30,6 +30,7 @@ public:
     std::unique_ptr<FrameWindow> CreateFrameWindow() override;
     std::unique_ptr<Surface> CreateSurface(FrameWindow& frame, std::string name) override;
     std::unique_ptr<Label> CreateLabel(Surface& surface, std::string name) override;
+    std::unique_ptr<TextBox> CreateTextBox(Surface& surface, std::string name) override;
     std::unique_ptr<TreeView> CreateTreeView(Surface& surface, std::string name) override;
     std::unique_ptr<PictureButton> CreatePictureButton(Surface& surface, std::string name) override;
     std::unique_ptr<VideoControl> CreateVideoControl(Surface& surface, std::string name) override;

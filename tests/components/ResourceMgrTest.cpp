@@ -1,5 +1,6 @@
 #include "FakeCourseMgrListen.h"
 #include "components/resourcemgr/CResourceMgr.h"
+#include "components/resourcemgr/ProgressChart.h"
 #include "core/CodePage.h"
 #include "host/course_tree/CToolItem.h"
 #include "host/course_tree/CourseListBuilder.h"
@@ -185,10 +186,14 @@ TEST_F(ResourceMgrTest, TheProgressReportSitsAtTheOriginAndListsTheLessonsWorked
     const platform::Surface& window = m_resources.FindWindow("ProgressReport")->Window();
     EXPECT_EQ(window.Left(), 1200 + (30 + 6 * 10) * 15);
     EXPECT_EQ(window.Top(), 900 + (150 + 6 * 4) * 15);
-    EXPECT_EQ(TextOf("ProgressReport"), "Lessons entered: 1 of 2. Time spent: 1 min 35 s.\n"
-                                        "Reviews due in the next 14 days: none.\n\n"
-                                        "Unit 1: Greetings (0 of 2 mastered, 0 practised)\n"
-                                        "    Lesson 1: Saying hello, 1 min 35 s, entered, completed\n");
+    EXPECT_EQ(TextOf("ProgressReport"),
+              "Lessons entered: 1 of 2. Time spent: 1 min 35 s.\n"
+              "Reviews due in the next 14 days: none.\n\n"
+              "Time per unit\n"
+              "    Unit 1  \u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588"
+              "\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588 1 min 35 s\n\n"
+              "Unit 1: Greetings (0 of 2 mastered, 0 practised)\n"
+              "    Lesson 1: Saying hello, 1 min 35 s, entered, completed\n");
 }
 
 TEST_F(ResourceMgrTest, TheProgressReportCountsATimeThatIsNoCountOfSecondsAsNoneAndSaysSo) {
@@ -256,7 +261,7 @@ TEST_F(ResourceMgrTest, AResourceTheCourseLacksIsReportedWhenOpened) {
 namespace components::test {
 namespace {
 
-TEST_F(ResourceMgrTest, TheProgressReportGivesMarksAndBestQuizScoresAndChartsTheMinutesPerUnit) {
+TEST_F(ResourceMgrTest, TheProgressReportGivesMarksAndBestQuizScoresAndChartsTheTimePerUnit) {
     host::MenuList list;
     host::CourseListBuilder builder(list, [](std::string_view) {});
     ASSERT_TRUE(builder.BuildMenuList(Variant::Array(
@@ -277,23 +282,28 @@ TEST_F(ResourceMgrTest, TheProgressReportGivesMarksAndBestQuizScoresAndChartsThe
     Open("ProgressReport", Variant::Text("/students/Anna/Progress.dat"));
     Send("ProgressReport", Variant::FromObject(std::make_shared<host::MenuList>(std::move(list))));
 
-    EXPECT_EQ(TextOf("ProgressReport"),
-              "Lessons entered: 2 of 2. Time spent: 15 min 10 s.\n"
-              "Reviews due in the next 14 days: none.\n\n"
-              "Unit 1: Greetings (0 of 1 mastered, 1 practised)\n"
-              "    Lesson 1: Saying hello, 10 min 10 s, entered, quiz best 67 %, practised\n"
-              "Unit 2: Travel (0 of 1 mastered, 0 practised)\n"
-              "    Lesson 1: At the station, 5 min 0 s, entered, completed\n"
-              "Unit 3: Food (0 of 0 mastered, 0 practised)\n");
     const std::string block = "\u2588";
     std::string full;
     for (int i = 0; i < ProgressChart::kLongestBar; ++i)
         full += block;
-    EXPECT_EQ(m_ui.FindLabel("lblChartUnit1").Caption(), "Unit 1");
-    EXPECT_EQ(m_ui.FindLabel("lblChartBar1").Caption(), full + " 10 min");
-    EXPECT_EQ(m_ui.FindLabel("lblChartBar2").Caption(),
-              full.substr(0, ProgressChart::kLongestBar / 2 * block.size()) + " 5 min");
-    EXPECT_EQ(m_ui.FindLabel("lblChartBar3").Caption(), " 0 min");
+    // Unit 2 holds 300 s of the longest 610 s: its bar is 9.8 blocks, rounded to 10.
+    const std::string half = full.substr(0, 10 * block.size());
+    EXPECT_EQ(TextOf("ProgressReport"),
+              "Lessons entered: 2 of 2. Time spent: 15 min 10 s.\n"
+              "Reviews due in the next 14 days: none.\n\n"
+              "Time per unit\n"
+              "    Unit 1  " +
+                  full +
+                  " 10 min 10 s\n"
+                  "    Unit 2  " +
+                  half +
+                  " 5 min 0 s\n"
+                  "    Unit 3   0 min 0 s\n\n"
+                  "Unit 1: Greetings (0 of 1 mastered, 1 practised)\n"
+                  "    Lesson 1: Saying hello, 10 min 10 s, entered, quiz best 67 %, practised\n"
+                  "Unit 2: Travel (0 of 1 mastered, 0 practised)\n"
+                  "    Lesson 1: At the station, 5 min 0 s, entered, completed\n"
+                  "Unit 3: Food (0 of 0 mastered, 0 practised)\n");
 }
 
 } // namespace

@@ -79,6 +79,7 @@ protected:
     }
 
     std::string Caption(std::string_view label) const { return m_ui.FindLabel(label).Caption(); }
+    std::string Text(std::string_view box) const { return m_ui.FindTextBox(box).Text(); }
     void ClickTool(std::string_view button) {
         ASSERT_TRUE(m_ui.FindPictureButton("roseTool").FireClick(button));
     }
@@ -138,8 +139,8 @@ protected:
 TEST_F(TeachingToolsTest, ListenShowsThePhraseWithItsPictureAndPlaysItsSoundAgainOnReplay) {
     StartLesson();
 
-    EXPECT_EQ(Caption("lblPhrase"), "Hola");
-    EXPECT_EQ(Caption("lblMeaning"), "");
+    EXPECT_EQ(Text("txtPhrase"), "Hola");
+    EXPECT_EQ(Text("txtMeaning"), "");
     EXPECT_EQ(m_ui.FindPictureButton("rosePicture").FindButton("Picture")->Definition, "109,wave.bmp,0,0");
     platform::fake::FakeVideoControl& sound = m_ui.FindVideoControl("ctlSound");
     EXPECT_EQ(std::filesystem::path(sound.OpenPath()), m_folder.Path() / "course/sounds/2.1.1.1.1-1.wav");
@@ -149,9 +150,9 @@ TEST_F(TeachingToolsTest, ListenShowsThePhraseWithItsPictureAndPlaysItsSoundAgai
     ClickTool("Replay");
     EXPECT_TRUE(sound.Playing());
     ClickTool("Meaning");
-    EXPECT_EQ(Caption("lblMeaning"), "Hello");
+    EXPECT_EQ(Text("txtMeaning"), "Hello");
     ClickTool("NextPhrase");
-    EXPECT_EQ(Caption("lblPhrase"), "Adiós");
+    EXPECT_EQ(Text("txtPhrase"), "Adiós");
     EXPECT_EQ(m_ui.FindPictureButton("roseTool").FindButton("NextPhrase")->State, 1)
         << "off on the last phrase";
 }
@@ -160,24 +161,24 @@ TEST_F(TeachingToolsTest, ASoundThatIsMissingIsSaidOnScreenAndTheToolGoesOn) {
     std::filesystem::remove(m_folder.Path() / "course/sounds/2.1.1.1.1-1.wav");
     StartLesson();
 
-    EXPECT_EQ(Caption("lblPhrase"), "Hola");
+    EXPECT_EQ(Text("txtPhrase"), "Hola");
     EXPECT_EQ(Caption("lblNote").rfind("No sound: ", 0), 0u) << Caption("lblNote");
     EXPECT_EQ(m_listener.Calls(), std::vector<std::string>{"ErrorNotify(TOOLMGR, 8, LOADED)"});
 }
 
 TEST_F(TeachingToolsTest, ReadShowsTheTranslationOnRequestAndHidesItAgain) {
     StartLesson("2.1.1.1.2");
-    EXPECT_EQ(Caption("lblText").find("My name is Ana."), std::string::npos);
+    EXPECT_EQ(Text("txtText").find("My name is Ana."), std::string::npos);
 
     ClickTool("Translation");
-    EXPECT_NE(Caption("lblText").find("My name is Ana."), std::string::npos);
+    EXPECT_NE(Text("txtText").find("My name is Ana."), std::string::npos);
     ClickTool("Translation");
-    EXPECT_EQ(Caption("lblText").find("My name is Ana."), std::string::npos);
+    EXPECT_EQ(Text("txtText").find("My name is Ana."), std::string::npos);
 }
 
 TEST_F(TeachingToolsTest, SpeakSaysThatTheRecogniserDoesNothingHere) {
     StartLesson("2.1.1.1.4");
-    EXPECT_EQ(Caption("lblMeaning"), "Good morning");
+    EXPECT_EQ(Text("txtMeaning"), "Good morning");
 
     ClickTool("SayIt");
 
@@ -245,6 +246,19 @@ TEST_F(TeachingToolsTest, ARetryKeepsTheBestScoreAndItsDateAndTheLastAttempt) {
     EXPECT_EQ(scores[1].Score, 0);
     EXPECT_EQ(Caption("lblPrompt"), "Your score: 0 % (0 of 2 right).");
     EXPECT_EQ(Caption("lblBuilt"), "Your best score in this quiz: 100 %.");
+}
+
+TEST_F(TeachingToolsTest, RightSoFarCountsTheAnswerJustGiven) {
+    StartLesson("2.1.1.1.3");
+    EXPECT_EQ(Caption("lblCounter"), "Question 1 of 2   \u00B7   right so far: 0");
+    ClickAnswer(PlaceOf("hello"));
+    EXPECT_EQ(Caption("lblCounter"), "Question 1 of 2   \u00B7   right so far: 1");
+    ClickTool(QuizTool::kNextQuestion);
+    EXPECT_EQ(Caption("lblCounter"), "Question 2 of 2   \u00B7   right so far: 1");
+    for (const std::string word : {"Ana", "Me", "llamo"})
+        ClickAnswer(PlaceOf(word));
+    EXPECT_EQ(Caption("lblCounter"), "Question 2 of 2   \u00B7   right so far: 1")
+        << "a wrong order counts none";
 }
 
 TEST_F(TeachingToolsTest, ARetryShowsTheAnswersInOtherPlaces) {

@@ -55,8 +55,8 @@ lesson_shown() { has_colour 10 50 21 78 52; }
 # The sky of the Listen tool's picture, and the frame of a quiz's answer keys.
 listen_shown() { has_colour 60 170 206 228 246; }
 quiz_shown() { has_colour 50 213 232 192 64; }
-# A bar of the progress report's chart, in the report window's foot.
-report_shown() { has_colour 165 398 28 60 128; }
+# The first unit's bar of the progress report's chart, a line of its text.
+report_shown() { has_colour 250 300 30 30 30; }
 report_closed() { ! report_shown; }
 help_shown() { has_colour 200 153 233 195 75; }
 help_closed() { ! help_shown; }
