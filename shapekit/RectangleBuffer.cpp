@@ -46,13 +46,21 @@ bool RectangleBuffer::Add(const Box& rectangle) {
         return false;
     }
     std::memcpy(block_.Data() + BytesFor(count_), &rectangle, kRectangleBytes);
-    SetCountAndBounds(count_ + 1, {std::min(bounds_.x1, rectangle.x1), std::min(bounds_.y1, rectangle.y1),
-                                   std::max(bounds_.x2, rectangle.x2), std::max(bounds_.y2, rectangle.y2)});
+    ++count_;
+    bounds_ = {std::min(bounds_.x1, rectangle.x1), std::min(bounds_.y1, rectangle.y1),
+               std::max(bounds_.x2, rectangle.x2), std::max(bounds_.y2, rectangle.y2)};
     return true;
 }
 
 void RectangleBuffer::Clear() {
-    SetCountAndBounds(0, kEmptyBounds);
+    count_ = 0;
+    bounds_ = kEmptyBounds;
+}
+
+const std::byte* RectangleBuffer::Data() const {
+    SetHeaderField(kCountOffset, count_);
+    std::memcpy(block_.Data() + kBoundsOffset, &bounds_, sizeof bounds_);
+    return block_.Data();
 }
 
 bool RectangleBuffer::Grow() {
@@ -68,15 +76,8 @@ const Box* RectangleBuffer::Rectangles() const {
     return reinterpret_cast<const Box*>(block_.Data() + kHeaderBytes);
 }
 
-void RectangleBuffer::SetHeaderField(std::size_t offset, std::int32_t value) {
+void RectangleBuffer::SetHeaderField(std::size_t offset, std::int32_t value) const {
     std::memcpy(block_.Data() + offset, &value, sizeof value);
-}
-
-void RectangleBuffer::SetCountAndBounds(int count, const Box& bounds) {
-    count_ = count;
-    bounds_ = bounds;
-    SetHeaderField(kCountOffset, count);
-    std::memcpy(block_.Data() + kBoundsOffset, &bounds, sizeof bounds);
 }
 
 } // namespace shapekit

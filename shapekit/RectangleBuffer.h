@@ -33,7 +33,7 @@ public:
     Box Bounds() const { return bounds_; }
     const Box* Rectangles() const;
     // The block itself: header, then the rectangles.
-    const std::byte* Data() const { return block_.Data(); }
+    const std::byte* Data() const;
 
 private:
     static constexpr std::size_t kCountOffset = 8;
@@ -41,12 +41,12 @@ private:
 
     RectangleBuffer(MemoryBlock block, int capacity);
     bool Grow();
-    void SetHeaderField(std::size_t offset, std::int32_t value);
-    void SetCountAndBounds(int count, const Box& bounds);
+    void SetHeaderField(std::size_t offset, std::int32_t value) const;
 
-    MemoryBlock block_;
+    // The count and the bounds are kept here and reach the header when the block is read, so that adding a
+    // rectangle writes the rectangle alone.
+    mutable MemoryBlock block_;
     int capacity_;
-    // Kept beside the header, which is written with every change, so that adding reads nothing back.
     int count_ = 0;
     Box bounds_{};
 };
