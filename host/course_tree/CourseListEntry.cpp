@@ -2,6 +2,7 @@
 
 #include "core/Convert.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "host/course_tree/CourseIds.h"
 
 #include <cmath>
@@ -18,15 +19,6 @@ float ToSingle(double number) {
     return static_cast<float>(number);
 }
 
-// Blanks are spaces only, as in the course list's own trimming.
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The field up to the next "|" (or the whole text), and whether a "|" ended it.
 struct Field {
     std::string_view text;
@@ -37,9 +29,9 @@ struct Field {
 Field NextField(std::string_view text) {
     const size_t bar = text.find('|');
     if (bar == std::string_view::npos) {
-        return Field{Trimmed(text), false, {}};
+        return Field{core::TrimmedSpaces(text), false, {}};
     }
-    return Field{Trimmed(text.substr(0, bar)), true, text.substr(bar + 1)};
+    return Field{core::TrimmedSpaces(text.substr(0, bar)), true, text.substr(bar + 1)};
 }
 
 } // namespace
@@ -54,7 +46,7 @@ void CourseListEntry::SplitInPlace(std::string_view entry) {
     if (equals == std::string_view::npos) {
         throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
     }
-    m_key = Trimmed(entry.substr(0, equals));
+    m_key = core::TrimmedSpaces(entry.substr(0, equals));
     m_remainder = entry.substr(equals + 1);
 
     const Field title = NextField(m_remainder);
@@ -73,7 +65,7 @@ void CourseListEntry::SplitInPlace(std::string_view entry) {
 
     const Field toolNumber = NextField(m_remainder);
     m_toolNumber = ToSingle(core::TextToNumber(toolNumber.text));
-    m_className = Trimmed(toolNumber.rest);
+    m_className = core::TrimmedSpaces(toolNumber.rest);
     m_remainder = {};
 }
 
