@@ -93,11 +93,15 @@ StudentFolders::WriteCheck StudentFolders::WriteCheckOf(std::string name) const 
     return [folders = *this, name = std::move(name)] { folders.CheckWrite(name); };
 }
 
+std::optional<std::string> StudentFolders::Problem() const {
+    if (m_place == Place::OwnSeat || Reachable())
+        return std::nullopt;
+    return "The students folder " + platform::system::Utf8FromPath(m_root) + " cannot be reached.";
+}
+
 void StudentFolders::RequireShare() const {
-    if (!Reachable())
-        throw core::Error(kPathFileAccessError, "The students folder " +
-                                                    platform::system::Utf8FromPath(m_root) +
-                                                    " cannot be reached.");
+    if (std::optional<std::string> problem = Problem())
+        throw core::Error(kPathFileAccessError, *problem);
 }
 
 void StudentFolders::MakeRoot() const {

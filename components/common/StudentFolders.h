@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     std::filesystem::path PathOf(std::string_view name) const;
     // Whether the root is a folder that can be reached now.
     bool Reachable() const;
+    // "The students folder <root> cannot be reached." for a lab's share that cannot; nothing else.
+    std::optional<std::string> Problem() const;
     // Creates the student's folder (and the root of a seat's own folders) when missing; throws core::Error 75
     // when it cannot, when a link or a file stands in its place, or when a lab's share cannot be reached.
     void Create(std::string_view name) const;

@@ -116,8 +116,10 @@ bool CStudentRecords::SelectStudent(bool atStartUp) {
     m_closed = false;
     while (true) {
         // Made anew each time, so that it offers the students as they are now.
-        frmChooseStudent window(m_ui, *m_listener->MainWin(), m_pictures, OfferedStudents(), !atStartUp,
-                                [this](const std::string& name) { return AddLearner(name); });
+        frmChooseStudent window(
+            m_ui, *m_listener->MainWin(), m_pictures, [this] { return OfferedStudents(); }, !atStartUp,
+            [this](const std::string& name) { return AddLearner(name); },
+            m_folders.Problem().value_or(std::string()));
         const std::optional<std::string> choice = WaitForChoice(window);
         if (!choice)
             return false;

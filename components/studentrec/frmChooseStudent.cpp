@@ -11,21 +11,30 @@ namespace components {
 
 namespace {
 
-constexpr int kRowsPerColumn = 8;
+constexpr int kRowsPerColumn = static_cast<int>(frmChooseStudent::kPerPage) / 2;
 constexpr int kFirstRowTop = 130;
-constexpr int kRowHeight = 40;
+constexpr int kRowHeight = 36;
 constexpr int kColumnLeft[] = {70, 350};
 constexpr int kNameOffset = 100;
 constexpr int kNameWidth = 170;
+constexpr int kBottomRowTop = 420;
 
 constexpr platform::Colour kNameColour = platform::RGB(255, 255, 255);
 constexpr platform::Colour kMarkedNameColour = platform::RGB(255, 220, 60);
-constexpr const char* kAddPicture = "add.bmp";
 constexpr const char* kChooseHint =
-    "Click the button beside your name, or use the arrow keys and Enter. N: new learner.";
+    "Click the button beside your name, or type to find it; the arrow keys, Page "
+    "Up/Down, Home/End and Enter choose too. N: new learner.";
 
 constexpr const char* kButtonPicture = "choose.bmp";
 constexpr const char* kCancelPicture = "cancel.bmp";
+constexpr const char* kAddPicture = "add.bmp";
+constexpr const char* kPageUpPicture = "pageup.bmp";
+constexpr const char* kPageDownPicture = "pagedown.bmp";
+
+constexpr std::int16_t kButtonOn = 0;
+constexpr std::int16_t kButtonHidden = 3;
+
+constexpr int kKeyBackspace = 0x08;
 
 std::unique_ptr<platform::Label> MakeLabel(platform::Platform& ui, platform::Surface& window,
                                            std::string name, std::string_view caption, int left, int top,
@@ -41,22 +50,37 @@ std::unique_ptr<platform::Label> MakeLabel(platform::Platform& ui, platform::Sur
     return label;
 }
 
+void AddButton(platform::PictureButton& buttons, std::string_view name, const char* picture, int left,
+               int top) {
+    std::string definition =
+        std::string("109,") + picture + "," + std::to_string(left) + "," + std::to_string(top);
+    buttons.AddButton(name, definition);
+}
+
+int LeftOf(size_t place) {
+    return kColumnLeft[static_cast<int>(place) / kRowsPerColumn];
+}
+
+int TopOf(size_t place) {
+    return kFirstRowTop + (static_cast<int>(place) % kRowsPerColumn) * kRowHeight;
+}
+
 } // namespace
 
 frmChooseStudent::frmChooseStudent(platform::Platform& ui, platform::FrameWindow& frame,
-                                   const std::filesystem::path& pictures,
-                                   const std::vector<std::string>& names, bool cancellable,
-                                   AddLearner addLearner)
-    : m_window(ui.CreateSurface(frame, "frmChooseStudent")),
-      m_names(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(names.size(), kMostShown))),
-      m_addLearner(std::move(addLearner)) {
+                                   const std::filesystem::path& pictures, Learners learners, bool cancellable,
+                                   AddLearner addLearner, std::string notice)
+    : m_ui(ui), m_window(ui.CreateSurface(frame, "frmChooseStudent")), m_learners(std::move(learners)),
+      m_notice(std::move(notice)), m_addLearner(std::move(addLearner)) {
     // A missing background leaves the window in the system colour; the choice works without it.
     core::Guard([&] { m_window->SetPicture(ui.LoadPicture(pictures / "students.bmp")); },
                 [](const core::Error&) {});
     m_lblTitle = MakeLabel(ui, *m_window, "lblTitle", "Who is learning today?", 40, 36, 18, true);
     // Two lines fit above the rule: a wider font than the course was drawn with wraps rather than runs out.
     m_lblHint = LabelStyle{40, 72, 560, 36, 11, false, kNameColour}.Make(ui, *m_window, "lblHint");
-    m_lblHint->SetCaption(kChooseHint);
+    m_lblHint->SetCaption(m_notice.empty() ? kChooseHint : m_notice);
+    m_lblSearch = MakeLabel(ui, *m_window, "lblSearch", "", 40, 386, 11, true);
+    m_lblPage = MakeLabel(ui, *m_window, "lblPage", "", 450, 386, 11, false);
     m_roseStudents = ui.CreatePictureButton(*m_window, "roseStudents");
     m_roseStudents->SetLeft(0);
     m_roseStudents->SetTop(0);
@@ -65,25 +89,22 @@ frmChooseStudent::frmChooseStudent(platform::Platform& ui, platform::FrameWindow
     m_roseStudents->SetPictureFolder(platform::system::Utf8FromPath(pictures));
     m_roseStudents->SetListener(this);
     m_roseStudents->BeginButtonSet("Students");
-    for (size_t index = 0; index < m_names.size(); ++index) {
-        std::string definition;
-        AddStudent(ui, index, definition);
-    }
-    if (cancellable) {
-        std::string definition = std::string("109,") + kCancelPicture + ",500,420";
-        m_roseStudents->AddButton(kCancel, definition);
-    }
-    if (m_addLearner) {
-        std::string definition = std::string("109,") + kAddPicture + ",310,420";
-        m_roseStudents->AddButton(kAddLearner, definition);
-    }
+    for (size_t place = 0; place < kPerPage; ++place)
+        AddStudentButton(place);
+    AddButton(*m_roseStudents, kPageUp, kPageUpPicture, 40, kBottomRowTop);
+    AddButton(*m_roseStudents, kPageDown, kPageDownPicture, 150, kBottomRowTop);
+    if (m_addLearner)
+        AddButton(*m_roseStudents, kAddLearner, kAddPicture, 310, kBottomRowTop);
+    if (cancellable)
+        AddButton(*m_roseStudents, kCancel, kCancelPicture, 500, kBottomRowTop);
     m_roseStudents->ButtonSetDone();
     m_roseStudents->EndButtonSet("Students");
     m_lblEntry = MakeLabel(ui, *m_window, "lblEntry", "", 330, 42, 13, true);
     m_lblEntry->SetForeColor(kMarkedNameColour);
-    Mark(0);
     m_window->SetListener(this);
-    if (m_names.empty() && m_addLearner)
+    ReadLearners();
+    ShowSearch();
+    if (m_list.Found().empty() && m_addLearner)
         StartAdding();
 }
 
@@ -96,34 +117,69 @@ std::string frmChooseStudent::ButtonName(size_t index) {
     return "Student" + std::to_string(index + 1);
 }
 
-void frmChooseStudent::AddStudent(platform::Platform& ui, size_t index, std::string& definition) {
-    const int row = static_cast<int>(index) % kRowsPerColumn;
-    const int left = kColumnLeft[static_cast<int>(index) / kRowsPerColumn];
-    const int top = kFirstRowTop + row * kRowHeight;
-    definition =
-        std::string("109,") + kButtonPicture + "," + std::to_string(left) + "," + std::to_string(top);
-    m_roseStudents->AddButton(ButtonName(index), definition);
-    std::unique_ptr<platform::Label> name = MakeLabel(ui, *m_window, "lblStudent" + std::to_string(index + 1),
-                                                      m_names[index], left + kNameOffset, top + 4, 13, true);
-    name->SetAutoSize(false);
-    name->SetWidth(kNameWidth);
-    name->SetHeight(kRowHeight - 8);
-    m_lblNames.push_back(std::move(name));
+void frmChooseStudent::AddStudentButton(size_t place) {
+    AddButton(*m_roseStudents, ButtonName(place), kButtonPicture, LeftOf(place), TopOf(place));
+}
+
+void frmChooseStudent::ReadLearners() {
+    m_list.SetNames(m_learners());
+    ShowPage();
+}
+
+// The page's names have labels of their own, as many as they are, so that an empty place shows nothing.
+void frmChooseStudent::ShowPage() {
+    const std::vector<std::string> names = m_list.PageNames();
+    m_lblNames.resize(std::min(m_lblNames.size(), names.size()));
+    for (size_t place = 0; place < kPerPage; ++place) {
+        const bool shown = place < names.size();
+        m_roseStudents->SetButtonState(ButtonName(place), shown ? kButtonOn : kButtonHidden, true);
+        if (!shown)
+            continue;
+        if (place == m_lblNames.size()) {
+            std::unique_ptr<platform::Label> name =
+                MakeLabel(m_ui, *m_window, "lblStudent" + std::to_string(place + 1), "",
+                          LeftOf(place) + kNameOffset, TopOf(place) + 4, 13, true);
+            name->SetAutoSize(false);
+            name->SetWidth(kNameWidth);
+            name->SetHeight(kRowHeight - 8);
+            m_lblNames.push_back(std::move(name));
+        }
+        m_lblNames[place]->SetCaption(names[place]);
+        const bool marked = m_list.Page() * kPerPage + place == m_list.MarkedIndex();
+        m_lblNames[place]->SetForeColor(marked ? kMarkedNameColour : kNameColour);
+    }
+    const bool pages = m_list.PageCount() > 1;
+    m_roseStudents->SetButtonState(kPageUp, pages ? kButtonOn : kButtonHidden, true);
+    m_roseStudents->SetButtonState(kPageDown, pages ? kButtonOn : kButtonHidden, true);
+    m_lblPage->SetCaption(pages ? "Page " + std::to_string(m_list.Page() + 1) + " of " +
+                                      std::to_string(m_list.PageCount())
+                                : "");
+}
+
+void frmChooseStudent::ShowSearch() {
+    if (!m_search.Text().empty() && m_list.Found().empty()) {
+        m_lblSearch->SetCaption("Find: " + m_search.Shown() + "  (no learner's name holds it)");
+        return;
+    }
+    m_lblSearch->SetCaption(m_search.Text().empty() ? "Type to find a name." : "Find: " + m_search.Shown());
 }
 
 void frmChooseStudent::OnButtonClick(const std::string& name, const std::string&) {
+    if (m_decided)
+        return;
     if (name == kAddLearner) {
         StartAdding();
-        return;
-    }
-    if (name == kCancel) {
+    } else if (name == kCancel) {
         Choose(std::nullopt);
-        return;
-    }
-    for (size_t index = 0; index < m_names.size(); ++index) {
-        if (name == ButtonName(index)) {
-            Choose(m_names[index]);
-            return;
+    } else if (name == kPageUp || name == kPageDown) {
+        name == kPageUp ? m_list.PageUp() : m_list.PageDown();
+        ShowPage();
+    } else {
+        for (size_t place = 0; place < kPerPage; ++place) {
+            if (name == ButtonName(place) && m_list.MarkOnPage(place)) {
+                Choose(m_list.Marked());
+                return;
+            }
         }
     }
 }
@@ -135,35 +191,70 @@ void frmChooseStudent::OnKeyDown(int& keyCode, int shift) {
         AddingKey(keyCode);
         return;
     }
-    if (keyCode == 'N' && shift == 0 && m_addLearner) {
+    // N adds a learner while nothing is typed; with a search begun it is a letter of it.
+    if (keyCode == 'N' && shift == 0 && m_addLearner && m_search.Text().empty()) {
         keyCode = 0;
         StartAdding();
         return;
     }
-    const size_t count = m_names.size();
-    const bool back = keyCode == platform::kKeyUp || keyCode == platform::kKeyLeft ||
-                      (keyCode == platform::kKeyTab && (shift & platform::kShift) != 0);
-    const bool forward = keyCode == platform::kKeyDown || keyCode == platform::kKeyRight ||
-                         (keyCode == platform::kKeyTab && (shift & platform::kShift) == 0);
-    if (back && count > 0)
-        Mark((m_marked + count - 1) % count);
-    else if (forward && count > 0)
-        Mark((m_marked + 1) % count);
-    else if ((keyCode == platform::kKeyReturn || keyCode == platform::kKeySpace) && count > 0)
-        Choose(m_names[m_marked]);
-    else if (keyCode == platform::kKeyEscape)
-        Choose(std::nullopt);
-    else
+    if (MoveKey(keyCode, shift)) {
+        keyCode = 0;
+        ShowPage();
         return;
-    keyCode = 0;
+    }
+    if ((keyCode == platform::kKeyReturn || keyCode == platform::kKeySpace) && m_list.Marked()) {
+        keyCode = 0;
+        Choose(m_list.Marked());
+        return;
+    }
+    SearchKey(keyCode);
 }
 
-void frmChooseStudent::Mark(size_t index) {
-    if (index >= m_lblNames.size())
+bool frmChooseStudent::MoveKey(int keyCode, int shift) {
+    const bool back = (shift & platform::kShift) != 0;
+    switch (keyCode) {
+    case platform::kKeyUp:
+    case platform::kKeyLeft:
+        m_list.MarkPrevious();
+        return true;
+    case platform::kKeyDown:
+    case platform::kKeyRight:
+        m_list.MarkNext();
+        return true;
+    case platform::kKeyTab:
+        back ? m_list.MarkPrevious() : m_list.MarkNext();
+        return true;
+    case platform::kKeyPageUp:
+        m_list.PageUp();
+        return true;
+    case platform::kKeyPageDown:
+        m_list.PageDown();
+        return true;
+    case platform::kKeyHome:
+        m_list.MarkFirst();
+        return true;
+    case platform::kKeyEnd:
+        m_list.MarkLast();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmChooseStudent::SearchKey(int& keyCode) {
+    if (keyCode == platform::kKeyEscape) {
+        keyCode = 0;
+        if (m_search.Text().empty()) {
+            Choose(std::nullopt);
+            return;
+        }
+        m_search.SetText({});
+    } else if (keyCode != kKeyBackspace || !m_search.Key(keyCode)) {
         return;
-    m_lblNames[m_marked]->SetForeColor(kNameColour);
-    m_marked = index;
-    m_lblNames[m_marked]->SetForeColor(kMarkedNameColour);
+    }
+    m_list.Search(m_search.Text());
+    ShowPage();
+    ShowSearch();
 }
 
 void frmChooseStudent::Choose(std::optional<std::string> choice) {
@@ -171,12 +262,18 @@ void frmChooseStudent::Choose(std::optional<std::string> choice) {
     m_decided = true;
 }
 
-} // namespace components
-
-namespace components {
-
 void frmChooseStudent::OnKeyPress(std::string& text) {
-    if (!m_adding || m_decided || !m_name.Type(text))
+    if (m_decided)
+        return;
+    if (!m_adding) {
+        if (!m_search.Type(text))
+            return;
+        m_list.Search(m_search.Text());
+        ShowPage();
+        ShowSearch();
+        return;
+    }
+    if (!m_name.Type(text))
         return;
     m_lblEntry->SetCaption("Name: " + m_name.Shown());
 }
@@ -184,15 +281,15 @@ void frmChooseStudent::OnKeyPress(std::string& text) {
 void frmChooseStudent::StartAdding() {
     m_adding = true;
     m_name.SetText({});
-    m_lblHint->SetCaption(m_names.empty()
-                              ? "Welcome! Type your name, then press Enter."
+    m_lblHint->SetCaption(m_list.Found().empty() && m_search.Text().empty()
+                              ? (m_notice.empty() ? "Welcome! Type your name, then press Enter." : m_notice)
                               : "Type the new learner's name, then press Enter (Esc: back to the list).");
     m_lblEntry->SetCaption("Name: " + m_name.Shown());
 }
 
 void frmChooseStudent::StopAdding() {
     m_adding = false;
-    m_lblHint->SetCaption(kChooseHint);
+    m_lblHint->SetCaption(m_notice.empty() ? kChooseHint : m_notice);
     m_lblEntry->SetCaption("");
 }
 
@@ -203,7 +300,7 @@ void frmChooseStudent::AddingKey(int& keyCode) {
     } else if (keyCode == platform::kKeyEscape) {
         keyCode = 0;
         // With nobody to choose there is nothing to go back to.
-        if (!m_names.empty())
+        if (!m_list.Found().empty() || !m_search.Text().empty())
             StopAdding();
     } else if (m_name.Key(keyCode)) {
         m_lblEntry->SetCaption("Name: " + m_name.Shown());
@@ -214,6 +311,8 @@ void frmChooseStudent::Submit() {
     const std::optional<std::string> problem = m_addLearner(m_name.Text());
     if (problem) {
         m_lblHint->SetCaption(*problem);
+        // A name refused as taken may be one another seat added since the list was read.
+        ReadLearners();
         return;
     }
     Choose(m_name.Text());

@@ -174,6 +174,8 @@ void DemoPictures::WriteComponents() const {
     BmpFile::Write(students, folder / "students.bmp");
     BmpFile::Write(Button(90, 30, "CHOOSE", 2, kGreen, kDarkGreen), folder / "choose.bmp");
     BmpFile::Write(Button(100, 34, "CANCEL", 2, kRed, kDarkRed), folder / "cancel.bmp");
+    BmpFile::Write(Button(100, 34, "< PAGE", 2, kBlue, kDarkBlue), folder / "pageup.bmp");
+    BmpFile::Write(Button(100, 34, "PAGE >", 2, kBlue, kDarkBlue), folder / "pagedown.bmp");
 
     Canvas lesson = Backdrop(kDarkGreen, kDeepNavy);
     lesson.FillRect(0, 100, 640, 2, kGold);

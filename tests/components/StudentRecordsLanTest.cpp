@@ -92,7 +92,7 @@ protected:
 
     std::vector<std::string> ShownNames() const {
         std::vector<std::string> names;
-        for (size_t index = 0; index < frmChooseStudent::kMostShown; ++index) {
+        for (size_t index = 0; index < frmChooseStudent::kPerPage; ++index) {
             try {
                 names.push_back(m_ui.FindLabel("lblStudent" + std::to_string(index + 1)).Caption());
             } catch (const std::out_of_range&) {
@@ -212,6 +212,36 @@ TEST_F(StudentRecordsLanTest, ClosingTheRecordsKeepsTheStudentUntilTheRecordsAre
 
     records.reset();
     EXPECT_TRUE(OtherSeat::CouldTake(Shared(), "Anna"));
+}
+
+// A share that is not there (not mounted, say) is said to be so, and no seat makes it on its own disk.
+TEST(StudentRecordsLanShareTest, AShareThatCannotBeReachedIsSaidSoAndNeverMade) {
+    const TemporaryFolder folder;
+    platform::fake::FakePlatform ui;
+    const std::unique_ptr<platform::FrameWindow> frame = ui.CreateFrameWindow();
+    frame->Show();
+    FakeCourseMgrListen listener{frame.get()};
+    const std::filesystem::path share = folder / "mnt" / "students";
+    CStudentRecordsLan records{ui, StudentFolders(share, StudentFolders::Place::LabShare),
+                               folder / "course" / "students.txt", folder / "course" / "components"};
+    records.Attach(listener, "STUDENT");
+    std::string hint;
+    std::string refusal;
+    ui.Post([&] {
+        hint = ui.FindLabel("lblHint").Caption();
+        auto& window = ui.FindSurface("frmChooseStudent");
+        window.FireKeyPress("Ben");
+        window.FireKeyDown(platform::kKeyReturn, 0);
+        refusal = ui.FindLabel("lblHint").Caption();
+        frame->Close();
+    });
+
+    EXPECT_FALSE(records.SelectStudent(true));
+
+    const std::string unreachable = "The students folder " + share.string() + " cannot be reached.";
+    EXPECT_EQ(hint, unreachable);
+    EXPECT_EQ(refusal, "The learner cannot be added: " + unreachable);
+    EXPECT_FALSE(std::filesystem::exists(folder / "mnt"));
 }
 
 TEST(LearnerSeatTest, ASeatThatHasNotWrittenItsNameYetIsAnotherSeat) {

@@ -2,10 +2,13 @@
 #include "components/studentrec/CStudentRecords.h"
 #include "components/studentrec/frmChooseStudent.h"
 #include "core/Error.h"
+#include "core/Text.h"
+#include "platform/fake/FakePictureButton.h"
 #include "platform/fake/FakePlatform.h"
 #include "tests/support/EnvironmentVariable.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -117,6 +120,7 @@ TEST_F(StudentRecordsTest, AFolderAnotherSeatHasJustMadeRefusesTheName) {
     std::filesystem::create_directories(Students());
     m_ui.Post([&] { MakeStudentFolder("Zoe"); });
     bool refusedOnScreen = false;
+    bool zoeOffered = false;
     m_ui.Post([&] {
         platform::fake::FakeSurface& window = m_ui.FindSurface("frmChooseStudent");
         for (const char c : std::string("Zoe"))
@@ -124,12 +128,15 @@ TEST_F(StudentRecordsTest, AFolderAnotherSeatHasJustMadeRefusesTheName) {
         window.FireKeyDown(0x0D, 0);
         refusedOnScreen = m_ui.FindLabel("lblHint").Caption() ==
                           "There is already a learner called Zoe. Type another name.";
+        // Read anew on the refusal: Zoe can be chosen from the list now.
+        zoeOffered = m_ui.FindLabel("lblStudent1").Caption() == "Zoe";
     });
     TypeLater(m_ui, {"Zoey"});
 
     EXPECT_TRUE(m_records.SelectStudent(true));
 
     EXPECT_TRUE(refusedOnScreen);
+    EXPECT_TRUE(zoeOffered);
     EXPECT_EQ(m_records.CurrentStudent(), "Zoey");
 }
 
@@ -254,6 +261,183 @@ TEST_F(StudentRecordsTest, TheKeyboardMarksAndChoosesAStudent) {
         const std::vector<std::string> names{"Anna", "Ben", "Cleo"};
         for (size_t index = 0; index < names.size(); ++index)
             EXPECT_EQ(colours[index] != white, names[index] == chosen) << "only the chosen name is marked";
+    }
+}
+
+// Five hundred learners: every one can be reached, the last by the keys, by the page buttons and by typing.
+TEST_F(StudentRecordsTest, TheLastOfFiveHundredLearnersIsChosenByScrollingPagingOrTyping) {
+    std::string list;
+    for (int number = 1; number <= 500; ++number)
+        list += "Pupil" +
+                std::string(number < 10    ? "00"
+                            : number < 100 ? "0"
+                                           : "") +
+                std::to_string(number) + "\n";
+    WriteStudentList(list);
+    using Steps = std::function<void(platform::fake::FakeSurface&, platform::fake::FakePictureButton&)>;
+    const auto keys = [](std::vector<int> codes) {
+        return Steps([codes](platform::fake::FakeSurface& window, platform::fake::FakePictureButton&) {
+            for (const int code : codes)
+                window.FireKeyDown(code, 0);
+        });
+    };
+    std::vector<int> down(499, platform::kKeyDown);
+    down.push_back(platform::kKeyReturn);
+    std::vector<int> pages(40, platform::kKeyPageDown);
+    pages.push_back(platform::kKeyReturn);
+    const struct {
+        const char* How;
+        Steps Do;
+    } cases[] = {
+        {"End", keys({platform::kKeyEnd, platform::kKeyReturn})},
+        {"arrows", keys(down)},
+        {"Page Down", keys(pages)},
+        {"Up from the first", keys({platform::kKeyUp, platform::kKeySpace})},
+        {"page buttons",
+         [](platform::fake::FakeSurface&, platform::fake::FakePictureButton& buttons) {
+             for (int page = 1; page < 36; ++page)
+                 buttons.FireClick(frmChooseStudent::kPageDown);
+             // 500 = 35 pages of 14 and 10 on the last.
+             buttons.FireClick(frmChooseStudent::ButtonName(9));
+         }},
+        {"typing",
+         [](platform::fake::FakeSurface& window, platform::fake::FakePictureButton&) {
+             for (const char c : std::string("pupil500"))
+                 window.FireKeyPress(std::string(1, c));
+             window.FireKeyDown(platform::kKeyReturn, 0);
+         }},
+    };
+    for (const auto& [how, steps] : cases) {
+        std::string page;
+        m_ui.Post([&] {
+            steps(m_ui.FindSurface("frmChooseStudent"), m_ui.FindPictureButton("roseStudents"));
+            page = m_ui.FindLabel("lblPage").Caption();
+        });
+
+        ASSERT_TRUE(m_records.SelectStudent(true)) << how;
+
+        EXPECT_EQ(m_records.CurrentStudent(), "Pupil500") << how;
+        EXPECT_EQ(page, how == std::string("typing") ? "" : "Page 36 of 36") << how;
+    }
+}
+
+TEST_F(StudentRecordsTest, NAddsALearnerOnlyWhileNothingIsTypedAndAShiftedNFindsNames) {
+    WriteStudentList("Ben\nNina\nZoe\n");
+    std::vector<std::string> shown;
+    std::string search;
+    m_ui.Post([&] {
+        auto& window = m_ui.FindSurface("frmChooseStudent");
+        window.FireKeyDown('N', platform::kShift);
+        window.FireKeyPress("N");
+        window.FireKeyDown('N', 0);
+        window.FireKeyPress("n");
+        search = m_ui.FindLabel("lblSearch").Caption();
+        for (size_t place = 0; place < 3; ++place) {
+            try {
+                shown.push_back(m_ui.FindLabel("lblStudent" + std::to_string(place + 1)).Caption());
+            } catch (const std::out_of_range&) {
+            }
+        }
+        window.FireKeyDown(platform::kKeyReturn, 0);
+        window.FireKeyDown(0x08, 0);
+        window.FireKeyPress("i");
+        window.FireKeyDown(platform::kKeyReturn, 0);
+    });
+
+    ASSERT_TRUE(m_records.SelectStudent(true));
+
+    EXPECT_EQ(search, "Find: Nn_  (no learner's name holds it)");
+    EXPECT_EQ(shown, std::vector<std::string>{});
+    EXPECT_EQ(m_records.CurrentStudent(), "Nina") << "Enter with nothing found chose nobody";
+}
+
+TEST_F(StudentRecordsTest, ASearchNarrowsThePageAndBackspaceAndEscapeWidenItAgain) {
+    WriteStudentList("Anna\nBen\nHannah\nNina\n");
+    std::vector<std::vector<std::string>> pages;
+    const auto page = [this] {
+        std::vector<std::string> names;
+        for (size_t place = 0; place < frmChooseStudent::kPerPage; ++place) {
+            try {
+                names.push_back(m_ui.FindLabel("lblStudent" + std::to_string(place + 1)).Caption());
+            } catch (const std::out_of_range&) {
+                break;
+            }
+        }
+        return names;
+    };
+    m_ui.Post([&] {
+        auto& window = m_ui.FindSurface("frmChooseStudent");
+        window.FireKeyPress("a");
+        pages.push_back(page());
+        window.FireKeyPress("n");
+        pages.push_back(page());
+        for (const char* letter : {"n", "a", "h"})
+            window.FireKeyPress(letter);
+        pages.push_back(page());
+        for (int letter = 0; letter < 4; ++letter)
+            window.FireKeyDown(0x08, 0);
+        pages.push_back(page());
+        window.FireKeyDown(platform::kKeyEscape, 0);
+        pages.push_back(page());
+        window.FireKeyPress("h");
+        window.FireKeyDown(platform::kKeyReturn, 0);
+    });
+
+    ASSERT_TRUE(m_records.SelectStudent(true));
+
+    EXPECT_EQ(pages, (std::vector<std::vector<std::string>>{{"Anna", "Hannah", "Nina"},
+                                                            {"Anna", "Hannah"},
+                                                            {"Hannah"},
+                                                            {"Anna", "Hannah", "Nina"},
+                                                            {"Anna", "Ben", "Hannah", "Nina"}}));
+    EXPECT_EQ(m_records.CurrentStudent(), "Hannah");
+}
+
+// The demo's button pictures, in pixels.
+struct Picture {
+    const char* File;
+    int Width;
+    int Height;
+};
+
+TEST_F(StudentRecordsTest, NoButtonOfTheChoiceCoversAnother) {
+    constexpr Picture kPictures[] = {{"choose.bmp", 90, 30},
+                                     {"add.bmp", 150, 34},
+                                     {"cancel.bmp", 100, 34},
+                                     {"pageup.bmp", 100, 34},
+                                     {"pagedown.bmp", 100, 34}};
+    std::string list;
+    for (int number = 10; number < 40; ++number)
+        list += "Pupil" + std::to_string(number) + "\n";
+    WriteStudentList(list);
+    struct Box {
+        std::string Name;
+        int Left, Top, Right, Bottom;
+    };
+    std::vector<Box> boxes;
+    ClickLater(frmChooseStudent::kCancel, [&] {
+        for (const auto& button : m_ui.FindPictureButton("roseStudents").FindButtonSet("Students")->Buttons) {
+            const std::vector<std::string> fields = core::Split(button.Definition, ',');
+            const auto picture = std::ranges::find(kPictures, fields[1], &Picture::File);
+            ASSERT_NE(picture, std::end(kPictures)) << button.Definition;
+            const int left = std::stoi(fields[2]);
+            const int top = std::stoi(fields[3]);
+            boxes.push_back({button.Name, left, top, left + picture->Width, top + picture->Height});
+        }
+    });
+
+    EXPECT_FALSE(m_records.SelectStudent(false));
+
+    ASSERT_EQ(boxes.size(), frmChooseStudent::kPerPage + 4);
+    for (size_t one = 0; one < boxes.size(); ++one) {
+        EXPECT_LE(boxes[one].Right, 640);
+        EXPECT_LE(boxes[one].Bottom, 480);
+        for (size_t other = one + 1; other < boxes.size(); ++other) {
+            const bool apart = boxes[one].Right <= boxes[other].Left ||
+                               boxes[other].Right <= boxes[one].Left ||
+                               boxes[one].Bottom <= boxes[other].Top || boxes[other].Bottom <= boxes[one].Top;
+            EXPECT_TRUE(apart) << boxes[one].Name << " and " << boxes[other].Name;
+        }
     }
 }
 
