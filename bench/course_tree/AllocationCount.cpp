@@ -8,6 +8,7 @@
 namespace {
 
 // The benchmarks run on one thread.
+bool counting = false;
 uint64_t allocations = 0;
 uint64_t liveBytes = 0;
 uint64_t peakBytes = 0;
@@ -16,17 +17,23 @@ uint64_t peakBytes = 0;
 
 // The other forms of new and delete of the standard library forward to these.
 void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (!memory) {
+        throw std::bad_alloc();
+    }
+    if (counting) {
+        ++allocations;
         liveBytes += malloc_usable_size(memory);
         peakBytes = std::max(peakBytes, liveBytes);
-        return memory;
     }
-    throw std::bad_alloc();
+    return memory;
 }
 
+// A block made before the counting began may be freed during it; it takes nothing from the step's own.
 void operator delete(void* memory) noexcept {
-    liveBytes -= malloc_usable_size(memory);
+    if (counting) {
+        liveBytes -= std::min<uint64_t>(liveBytes, malloc_usable_size(memory));
+    }
     std::free(memory);
 }
 
@@ -36,20 +43,14 @@ void operator delete(void* memory, std::size_t) noexcept {
 
 namespace host::bench {
 
-uint64_t AllocationsSoFar() {
-    return allocations;
-}
-
-uint64_t LiveBytes() {
-    return liveBytes;
-}
-
-uint64_t PeakBytes() {
-    return peakBytes;
-}
-
-void ResetPeakBytes() {
-    peakBytes = liveBytes;
+StepAllocations CountAllocations(const std::function<void()>& step) {
+    allocations = 0;
+    liveBytes = 0;
+    peakBytes = 0;
+    counting = true;
+    step();
+    counting = false;
+    return {allocations, static_cast<double>(peakBytes) / (1024.0 * 1024.0)};
 }
 
 } // namespace host::bench

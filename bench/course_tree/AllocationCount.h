@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace host::bench {
 
-// The allocations this program has made through operator new so far, so that a benchmark can tell how many
-// one step of it makes.
-uint64_t AllocationsSoFar();
-// The bytes held through operator new now, and the most held since the last ResetPeakBytes: what one step
-// adds at its height is PeakBytes() - LiveBytes() taken before it, the rest of the program left out.
-uint64_t LiveBytes();
-uint64_t PeakBytes();
-void ResetPeakBytes();
+struct StepAllocations {
+    uint64_t allocations = 0;
+    // The most memory the step held through operator new at once, beyond what was held before it.
+    double addedMegabytes = 0;
+};
+
+// Runs the step once with its allocations counted; the step frees what it allocates, so that the count is of
+// its own blocks. Only these runs are counted: timed runs pay nothing for it.
+StepAllocations CountAllocations(const std::function<void()>& step);
 
 } // namespace host::bench

@@ -3,8 +3,8 @@
 // the standard library alone), building the list (against the plain walk in course order, which must give the
 // same order), merging a progress file with one record per item, filling both trees, and the whole menu build
 // of those three steps. After the tables the whole build is printed as a multiple of the floor, with the
-// memory each adds at its height. Counters: the allocations per course item of the timed part, and
-// added_MB, the most memory the step held through operator new beyond what was held before it.
+// memory each adds at its height. Counters, from one counted run of the step apart from the timed ones: the
+// allocations per course item, and added_MB, the most memory the step held through operator new at once.
 
 #include "AllocationCount.h"
 #include "LargeCourse.h"
@@ -27,16 +27,6 @@ namespace host::bench {
 namespace {
 
 using Order = LargeCourse::Order;
-
-// What a step adds at its height, measured from before it.
-class AddedPeak {
-public:
-    AddedPeak() : m_before(LiveBytes()) { ResetPeakBytes(); }
-    double Megabytes() const { return static_cast<double>(PeakBytes() - m_before) / (1024.0 * 1024.0); }
-
-private:
-    uint64_t m_before;
-};
 
 Order OrderOf(const benchmark::State& state) {
     return static_cast<Order>(state.range(0));
@@ -84,38 +74,35 @@ std::unique_ptr<MenuList> BuildList(const core::Variant& courseList) {
 
 void BM_ReadAndSort(benchmark::State& state) {
     const std::vector<std::string>& lines = Entries(OrderOf(state));
-    uint64_t allocations = 0;
-    double added = 0;
-    for (auto _ : state) {
-        const uint64_t before = AllocationsSoFar();
-        const AddedPeak peak;
+    const auto readAndSort = [&] {
         const std::vector<PlainLine> read = PlainReadAndSort(lines);
         benchmark::DoNotOptimize(read.data());
-        added = peak.Megabytes();
-        allocations = AllocationsSoFar() - before;
+    };
+    const StepAllocations counted = CountAllocations(readAndSort);
+    for (auto _ : state) {
+        readAndSort();
     }
     state.counters["lines"] = static_cast<double>(lines.size());
-    state.counters["allocs_per_item"] = static_cast<double>(allocations) / static_cast<double>(lines.size());
-    state.counters["added_MB"] = added;
+    state.counters["allocs_per_item"] =
+        static_cast<double>(counted.allocations) / static_cast<double>(lines.size());
+    state.counters["added_MB"] = counted.addedMegabytes;
 }
 BENCHMARK(BM_ReadAndSort)->Apply(Orders)->Unit(benchmark::kMillisecond);
 
 void BM_BuildMenuList(benchmark::State& state) {
     const core::Variant& courseList = CourseList(OrderOf(state));
     std::unique_ptr<MenuList> list;
-    uint64_t allocations = 0;
-    double added = 0;
+    // A read, so that items still waiting to be placed in order are placed in the measured part.
+    const StepAllocations counted = CountAllocations([&] {
+        const std::unique_ptr<MenuList> built = BuildList(courseList);
+        benchmark::DoNotOptimize(built->At(built->Count()));
+    });
     for (auto _ : state) {
         state.PauseTiming();
         list.reset();
         state.ResumeTiming();
-        const uint64_t before = AllocationsSoFar();
-        const AddedPeak peak;
         list = BuildList(courseList);
-        // A read, so that items still waiting to be placed in order are placed in the timed part.
         benchmark::DoNotOptimize(list->At(list->Count()));
-        added = peak.Megabytes();
-        allocations = AllocationsSoFar() - before;
     }
     if (!list || list->Count() != Entries(Order::Course).size()) {
         state.SkipWithError("the build did not take every entry");
@@ -123,8 +110,9 @@ void BM_BuildMenuList(benchmark::State& state) {
     }
     state.counters["items"] = static_cast<double>(list->Count());
     state.counters["sorted"] = list->IsSorted() ? 1 : 0;
-    state.counters["allocs_per_item"] = static_cast<double>(allocations) / static_cast<double>(list->Count());
-    state.counters["added_MB"] = added;
+    state.counters["allocs_per_item"] =
+        static_cast<double>(counted.allocations) / static_cast<double>(list->Count());
+    state.counters["added_MB"] = counted.addedMegabytes;
 }
 BENCHMARK(BM_BuildMenuList)
     ->Apply(Orders)
@@ -198,18 +186,19 @@ MenuFixture& Menu() {
 
 void BM_MergeProgressData(benchmark::State& state) {
     MenuFixture& menu = Menu();
-    uint64_t allocations = 0;
+    bool merged = true;
+    const StepAllocations counted =
+        CountAllocations([&] { merged = menu.tree.MergeProgressData(menu.progressFile); });
     for (auto _ : state) {
-        const uint64_t before = AllocationsSoFar();
-        if (!menu.tree.MergeProgressData(menu.progressFile)) {
-            state.SkipWithError("the merge did not read the file");
-            return;
-        }
-        allocations = AllocationsSoFar() - before;
+        merged = menu.tree.MergeProgressData(menu.progressFile) && merged;
+    }
+    if (!merged) {
+        state.SkipWithError("the merge did not read the file");
+        return;
     }
     const auto records = static_cast<double>(menu.tree.GetMenuList()->Count());
     state.counters["records"] = records;
-    state.counters["allocs_per_item"] = static_cast<double>(allocations) / records;
+    state.counters["allocs_per_item"] = static_cast<double>(counted.allocations) / records;
 }
 BENCHMARK(BM_MergeProgressData)->Unit(benchmark::kMillisecond);
 
@@ -253,20 +242,22 @@ void BM_MenuBuild(benchmark::State& state) {
     const core::Variant& courseList = CourseList(OrderOf(state));
     std::unique_ptr<MenuFixture> menu;
     bool built = true;
-    uint64_t allocations = 0;
-    double added = 0;
+    const auto build = [&](MenuFixture& fixture) {
+        built = fixture.tree.BuildMenuList(courseList) &&
+                fixture.tree.MergeProgressData(fixture.progressFile) && built;
+        fixture.tree.FillUnitTree();
+        fixture.tree.FillLessonTree(LargeCourse::kUnits);
+    };
+    // The fixture, its fake platform and the trees' calls it records included.
+    const StepAllocations counted = CountAllocations([&] {
+        MenuFixture fixture(false);
+        build(fixture);
+    });
     for (auto _ : state) {
         state.PauseTiming();
         menu = std::make_unique<MenuFixture>(false);
         state.ResumeTiming();
-        const uint64_t before = AllocationsSoFar();
-        const AddedPeak peak;
-        built =
-            menu->tree.BuildMenuList(courseList) && menu->tree.MergeProgressData(menu->progressFile) && built;
-        menu->tree.FillUnitTree();
-        menu->tree.FillLessonTree(LargeCourse::kUnits);
-        added = peak.Megabytes();
-        allocations = AllocationsSoFar() - before;
+        build(*menu);
         state.PauseTiming();
         menu.reset();
         state.ResumeTiming();
@@ -276,12 +267,13 @@ void BM_MenuBuild(benchmark::State& state) {
         return;
     }
     state.counters["allocs_per_item"] =
-        static_cast<double>(allocations) / static_cast<double>(Entries(Order::Course).size());
-    state.counters["added_MB"] = added;
+        static_cast<double>(counted.allocations) / static_cast<double>(Entries(Order::Course).size());
+    state.counters["added_MB"] = counted.addedMegabytes;
 }
 BENCHMARK(BM_MenuBuild)->Apply(Orders)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time, the median when it is repeated.
+// Keeps each benchmark's processor time, the median when it is repeated: the steps run on one thread, and on
+// a shared machine the processor time of that thread is what other work leaves least changed.
 class RecordingReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -290,7 +282,7 @@ public:
             const std::string name = run.run_name.str();
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (median || (run.run_type == Run::RT_Iteration && !times.count(name))) {
-                times[name] = run.GetAdjustedRealTime();
+                times[name] = run.GetAdjustedCPUTime();
                 const auto added = run.counters.find("added_MB");
                 if (added != run.counters.end()) {
                     addedMegabytes[name] = added->second.value;
@@ -304,8 +296,8 @@ public:
 
 void PrintRatios(const RecordingReporter& reporter) {
     std::printf(
-        "\nthe whole menu build as a multiple of a plain reading and sorting of the same lines, and the"
-        "\nmemory each adds at its height\n");
+        "\nthe whole menu build as a multiple of a plain reading and sorting of the same lines (processor"
+        "\ntime), and the memory each adds at its height\n");
     for (const char* order : {"0", "1"}) {
         const std::string whole = std::string("BM_MenuBuild/order:") + order;
         const std::string floor = std::string("BM_ReadAndSort/order:") + order;

@@ -403,7 +403,8 @@ void RegisterPictures() {
         ->Unit(benchmark::kMillisecond);
 }
 
-// Keeps each benchmark's time, the median when it is repeated, and its rectangle count.
+// Keeps each benchmark's processor time, the median when it is repeated, and its rectangle count: the paths
+// run on one thread, and on a shared machine that thread's processor time is what other work changes least.
 class RecordingReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -414,7 +415,7 @@ public:
             if (!median && (run.run_type != Run::RT_Iteration || times.count(name))) {
                 continue;
             }
-            times[name] = run.GetAdjustedRealTime();
+            times[name] = run.GetAdjustedCPUTime();
             const auto rectangles = run.counters.find("rects");
             if (rectangles != run.counters.end()) {
                 rectangleCounts[name] = rectangles->second;
@@ -439,7 +440,7 @@ void PrintRatio(const std::map<std::string, double>& times, const std::string& m
 void PrintRatios(const RecordingReporter& recorded) {
     const std::map<std::string, double>& times = recorded.times;
     const std::map<std::string, double>& rectangleCounts = recorded.rectangleCounts;
-    std::printf("\nshapekit's time as a multiple of each reference's\n");
+    std::printf("\nshapekit's processor time as a multiple of each reference's\n");
     std::printf("%-14s %-10s %10s %10s %10s %10s %10s\n", "picture", "size", "raw_exact", "raw_toler",
                 "run_writer", "qt_qimage", "pixman");
     const auto row = [&](const char* name, Size size) {
@@ -461,7 +462,7 @@ void PrintRatios(const RecordingReporter& recorded) {
     }
     row("block8_noise", kLargest);
 
-    std::printf("\nnoise50: shapekit's time per rectangle\n");
+    std::printf("\nnoise50: shapekit's processor time per rectangle\n");
     double fastest = 0;
     double slowest = 0;
     for (const Size size : kNoiseSizes) {
