@@ -3,13 +3,13 @@
 #include "platform/system/DynamicLibrary.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/InstallLayout.h"
-#include "platform/system/ProcessArguments.h"
+#include "platform/system/Settings.h"
 #include "platform/system/Utf8Path.h"
 
 namespace components {
 
 std::filesystem::path CourseFolder::Root() {
-    if (const auto course = platform::system::EnvironmentValue("COURSEHOST_COURSE"))
+    if (const auto course = platform::system::Settings::Process().Value("CourseFolder"))
         return std::filesystem::absolute(platform::system::PathFromUtf8(*course));
     const auto components =
         platform::system::DynamicLibrary::FileContaining(reinterpret_cast<const void*>(&CourseFolder::Root))
@@ -26,7 +26,7 @@ std::filesystem::path CourseFolder::BesideComponents(const std::filesystem::path
 }
 
 std::optional<std::filesystem::path> CourseFolder::ServerRoot() {
-    if (const auto course = platform::system::EnvironmentValue("COURSEHOST_SERVER_COURSE"))
+    if (const auto course = platform::system::Settings::Process().Value("ServerCourse"))
         return std::filesystem::absolute(platform::system::PathFromUtf8(*course));
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "components/common/LearnerSeat.h"
 
-#include <cstdlib>
+#include "platform/system/Settings.h"
+
 #include <filesystem>
 
 namespace components {
@@ -8,8 +9,8 @@ namespace components {
 platform::system::LockHolder LearnerSeat::ThisSeat() {
     platform::system::LockHolder seat = platform::system::ThisProcess();
     // Seats that share one machine (a terminal server) are told apart by a name of their own.
-    if (const char* name = std::getenv("COURSEHOST_SEAT"); name != nullptr && *name != '\0')
-        seat.HostName = name;
+    if (auto name = platform::system::Settings::Process().Value("Seat"))
+        seat.HostName = std::move(*name);
     return seat;
 }
 

@@ -5,7 +5,7 @@
 #include "core/Error.h"
 #include "platform/system/DurableFile.h"
 #include "platform/system/KnownFolders.h"
-#include "platform/system/ProcessArguments.h"
+#include "platform/system/Settings.h"
 #include "platform/system/Utf8Path.h"
 
 #include <algorithm>
@@ -24,13 +24,13 @@ StudentFolders::StudentFolders(std::filesystem::path root, Place place)
     : m_root(std::move(root)), m_place(place) {}
 
 StudentFolders StudentFolders::Default() {
-    if (const auto students = platform::system::EnvironmentValue("COURSEHOST_STUDENTS"))
+    if (const auto students = platform::system::Settings::Process().Value("StudentsFolder"))
         return StudentFolders(std::filesystem::absolute(platform::system::PathFromUtf8(*students)));
     return StudentFolders(platform::system::KnownFolders::Students());
 }
 
 StudentFolders StudentFolders::Lan() {
-    if (const auto shared = platform::system::EnvironmentValue("COURSEHOST_LAN_STUDENTS"))
+    if (const auto shared = platform::system::Settings::Process().Value("LanStudentsFolder"))
         return StudentFolders(std::filesystem::absolute(platform::system::PathFromUtf8(*shared)),
                               Place::LabShare);
     return StudentFolders(Default().Root(), Place::LabShare);

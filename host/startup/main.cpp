@@ -4,20 +4,30 @@
 #include "host/startup/modMain.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/Platform.h"
+#include "platform/system/ConsoleText.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/LocaleSettings.h"
 #include "platform/system/ProcessArguments.h"
 
-#include <iostream>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments = platform::system::ProgramArguments(argc, argv);
+    const std::vector<std::string_view> words(arguments.begin(), arguments.end());
     // Before the desktop toolkit, so that the help needs no display.
-    if (host::CommandLineHelp::Asked(std::vector<std::string_view>(arguments.begin(), arguments.end()))) {
-        std::cout << host::CommandLineHelp::Text(
-            platform::system::InstallLayout(platform::system::ProgramFolder()));
+    if (const bool help = host::CommandLineHelp::Asked(words);
+        help || host::CommandLineHelp::SettingsAsked(words)) {
+        const platform::system::InstallLayout layout(platform::system::ProgramFolder());
+        const std::string text =
+            help ? host::CommandLineHelp::Text(layout)
+                 : host::CommandLineHelp::SettingsText(layout, platform::system::Settings::Process());
+        if (platform::system::PrintToConsole(text))
+            return 0;
+        // Started without a console, as from Explorer: the text in a box instead.
+        platform::CreateDesktopPlatform(argc, argv)
+            ->MessageBox(host::kProgramTitle, text, platform::MessageButtons::OK,
+                         platform::MessageIcon::Information);
         return 0;
     }
     const std::unique_ptr<platform::Platform> ui = platform::CreateDesktopPlatform(argc, argv);

@@ -1,6 +1,7 @@
 #include "platform/system/CodePageConverter.h"
 
 #include "platform/system/IconvDescriptor.h"
+#include "platform/system/Settings.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -55,11 +56,11 @@ std::string CodePageConverter::FromUtf8(std::string_view utf8, int codePage) {
 }
 
 int CodePageConverter::AnsiCodePage() {
-    const char* setting = std::getenv("COURSEHOST_ACP");
-    if (setting == nullptr) {
+    const std::optional<std::string> setting = Settings::Process().Value("CodePage");
+    if (!setting) {
         return kDefaultAnsiCodePage;
     }
-    const std::string_view text(setting);
+    const std::string_view text(*setting);
     int codePage = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), codePage);
     const bool wholeText = result.ec == std::errc() && result.ptr == text.data() + text.size();

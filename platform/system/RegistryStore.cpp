@@ -6,6 +6,7 @@
 #include "platform/system/FileDescriptor.h"
 #include "platform/system/KnownFolders.h"
 #include "platform/system/RegistryDocument.h"
+#include "platform/system/Settings.h"
 
 #include <algorithm>
 #include <array>
@@ -41,8 +42,8 @@ std::filesystem::path LockFileOf(const std::filesystem::path& file) {
 }
 
 std::filesystem::path SystemFile() {
-    if (const char* file = std::getenv("COURSEHOST_SYSTEM_REGISTRY"); file != nullptr && *file != '\0') {
-        return file;
+    if (const auto file = Settings::Process().Value("SystemRegistryFile")) {
+        return *file;
     }
     return "/etc/coursehost/registry.reg";
 }
@@ -140,8 +141,8 @@ RegistryStore::RegistryStore(std::filesystem::path file, const std::filesystem::
     : m_file(std::move(file)), m_system(std::make_shared<const RegistryStore>(systemFile)) {}
 
 RegistryStore RegistryStore::Default() {
-    if (const char* file = std::getenv("COURSEHOST_REGISTRY"); file != nullptr && *file != '\0') {
-        return RegistryStore(file);
+    if (const auto file = Settings::Process().Value("RegistryFile")) {
+        return RegistryStore(*file);
     }
     return RegistryStore(KnownFolders::UserData() / "registry.reg", SystemFile());
 }

@@ -1,7 +1,8 @@
 #include "platform/system/Shell.h"
 
+#include "platform/system/Settings.h"
+
 #include <cerrno>
-#include <cstdlib>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -14,8 +15,7 @@ namespace platform::system {
 namespace {
 
 std::string Opener() {
-    const char* opener = std::getenv("COURSEHOST_OPENER");
-    return opener != nullptr && *opener != '\0' ? opener : "xdg-open";
+    return Settings::Process().Value("DocumentOpener").value_or("xdg-open");
 }
 
 // An absolute path never starts with "-", so the opener cannot mistake the document for an option.

@@ -1,9 +1,10 @@
 #include "platform/system/SingleInstanceLock.h"
 
 #include "core/Error.h"
+#include "platform/system/ProcessArguments.h"
+#include "platform/system/Settings.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -16,18 +17,13 @@ namespace {
 
 constexpr int32_t kPathFileAccessError = 75;
 
-const char* NonEmptyVariable(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? value : nullptr;
-}
-
 std::filesystem::path LockFileFor(std::string_view name) {
     const auto fileName = std::string(name) + ".lock";
-    if (const char* folder = NonEmptyVariable("COURSEHOST_RUNTIME_DIR")) {
-        return std::filesystem::path(folder) / fileName;
+    if (const auto folder = Settings::Process().Value("RuntimeFolder")) {
+        return std::filesystem::path(*folder) / fileName;
     }
-    if (const char* folder = NonEmptyVariable("XDG_RUNTIME_DIR")) {
-        return std::filesystem::path(folder) / fileName;
+    if (const auto folder = EnvironmentValue("XDG_RUNTIME_DIR")) {
+        return std::filesystem::path(*folder) / fileName;
     }
     // /tmp is shared by every user: the user id keeps the users apart.
     return std::filesystem::path("/tmp") / (std::string(name) + "-" + std::to_string(getuid()) + ".lock");

@@ -25,18 +25,24 @@ TEST(CommandLineHelpTest, IsAskedByAWholeHelpArgumentOnly) {
     }
 }
 
-TEST(CommandLineHelpTest, NamesEveryOptionAndSetting) {
+TEST(CommandLineHelpTest, NamesEveryOptionAndSettingWithItsVariable) {
     const std::string text = CommandLineHelp::Text(platform::system::InstallLayout("/nowhere/bin"));
-    for (const char* word :
-         {"-debug", "-skipfix", "-skipcheck", "-server", "-local", "-lan", "-version", "-DisableDirectDraw",
-          "-team", "COURSEHOST_REGISTRY", "COURSEHOST_ACP", "COURSEHOST_RUNTIME_DIR", "COURSEHOST_OPENER",
-          "COURSEHOST_COURSE", "COURSEHOST_STUDENTS", "COURSEHOST_SYSTEM_REGISTRY"}) {
+    for (const char* word : {"-debug", "-skipfix", "-skipcheck", "-server", "-local", "-lan", "-version",
+                             "-DisableDirectDraw", "-team", "--help", "--settings", "--set Name=value"}) {
         // The word alone at the start of its line, not a longer word holding it.
         const auto at = text.find(std::string("\n  ") + word);
         ASSERT_NE(at, std::string::npos) << word;
         const char after = text[at + 3 + std::string_view(word).size()];
-        EXPECT_TRUE(after == ' ' || after == '\n') << word;
+        EXPECT_TRUE(after == ' ' || after == '\n' || after == ',') << word;
     }
+    for (const char* setting :
+         {"StudentsFolder (COURSEHOST_STUDENTS)", "LanStudentsFolder (COURSEHOST_LAN_STUDENTS)",
+          "Seat (COURSEHOST_SEAT)", "ServerCourse (COURSEHOST_SERVER_COURSE)",
+          "CourseFolder (COURSEHOST_COURSE)", "CodePage (COURSEHOST_ACP)",
+          "RegistryFile (COURSEHOST_REGISTRY)", "SystemRegistryFile (COURSEHOST_SYSTEM_REGISTRY)",
+          "RuntimeFolder (COURSEHOST_RUNTIME_DIR)", "DocumentOpener (COURSEHOST_OPENER)"})
+        EXPECT_NE(text.find(std::string("\n  ") + setting + "\n"), std::string::npos) << setting;
+    EXPECT_NE(text.find("/etc/coursehost/coursehost.conf"), std::string::npos);
 }
 
 // The places are those of this machine: an installed tree, or what the settings name.
@@ -57,11 +63,14 @@ TEST(CommandLineHelpTest, ShowsThePlacesOfAnInstalledTreeAndTheSettingsInForce) 
         << text;
     EXPECT_NE(text.find("course         " + layout.DemoCourseFolder().string() + "\n"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("now: /srv/zarvent/registry.reg"), std::string::npos) << text;
+    EXPECT_NE(text.find("now: /srv/zarvent/registry.reg (environment: COURSEHOST_REGISTRY)"),
+              std::string::npos)
+        << text;
 
     EnvironmentVariable course("COURSEHOST_COURSE", "/srv/zarvent/course");
     text = CommandLineHelp::Text(layout);
-    EXPECT_NE(text.find("course         /srv/zarvent/course (from COURSEHOST_COURSE)"), std::string::npos)
+    EXPECT_NE(text.find("course         /srv/zarvent/course (environment: COURSEHOST_COURSE)"),
+              std::string::npos)
         << text;
 }
 
