@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
+#include "platform/SoundRecorder.h"
 #include "platform/SpeechRecognizer.h"
 #include "platform/Surface.h"
 #include "platform/TextBox.h"
@@ -37,6 +38,7 @@ public:
     virtual std::unique_ptr<VideoControl> CreateVideoControl(Surface& surface, std::string name) = 0;
     virtual std::unique_ptr<SpeechRecognizer> CreateSpeechRecognizer(Surface& surface, std::string name) = 0;
     virtual std::unique_ptr<Timer> CreateTimer(std::string name, TimerEvents& listener) = 0;
+    virtual std::unique_ptr<SoundRecorder> CreateSoundRecorder() = 0;
 
     // Throws core::Error 53 for a missing file and 481 "Invalid picture" for one that cannot be read.
     virtual PicturePtr LoadPicture(const std::filesystem::path& file) = 0;

@@ -21,6 +21,9 @@ constexpr double kWidestSemitones = 12;
 constexpr double kSemitoneScale = 6;
 constexpr double kEnergyWeight = 0.5;
 constexpr double kPitchWeight = 0.5;
+constexpr double kVeryClose = 0.15;
+constexpr double kClose = 0.3;
+constexpr double kDrawnSemitones = 9;
 
 double EnergyOf(std::span<const float> frame) {
     double sum = 0;
@@ -142,6 +145,59 @@ double SpeechAnalysis::PitchOf(std::span<const float> frame, int rate) {
             period += 0.5 * (before - after) / curve;
     }
     return rate / period;
+}
+
+std::vector<SpeechFrame> SpeechComparison::OnModelTime(const Alignment& alignment,
+                                                       const std::vector<SpeechFrame>& attempt) {
+    std::vector<SpeechFrame> aligned;
+    for (const auto& [modelFrame, attemptFrame] : alignment.Path) {
+        const size_t place = modelFrame - alignment.ModelSpoken.first;
+        if (place >= aligned.size() && attemptFrame < attempt.size())
+            aligned.push_back(attempt[attemptFrame]);
+    }
+    return aligned;
+}
+
+std::string SpeechComparison::Verdict(double cost) {
+    if (cost < kVeryClose)
+        return "Very close to the model: well said!";
+    if (cost < kClose)
+        return "Close to the model. Listen again for where the two differ.";
+    return "Not like the model yet: listen to it again, then say it once more.";
+}
+
+std::vector<std::string> WaveformRows(const std::vector<SpeechFrame>& frames, size_t columns, size_t rows) {
+    std::vector<std::string> lines(rows);
+    if (frames.empty() || columns == 0 || rows == 0)
+        return lines;
+    const double loudest = LoudestOf(frames);
+    std::vector<double> pitches;
+    for (const SpeechFrame& frame : frames)
+        if (frame.Pitch > 0)
+            pitches.push_back(frame.Pitch);
+    std::ranges::sort(pitches);
+    const double middle = pitches.empty() ? 0 : pitches[pitches.size() / 2];
+    for (size_t column = 0; column < columns; ++column) {
+        const SpeechFrame& frame = frames[column * frames.size() / columns];
+        const double level = std::clamp((frame.Energy - loudest + kSpokenRange) / kSpokenRange, 0.0, 1.0);
+        const auto height = static_cast<size_t>(std::lround(level * static_cast<double>(rows)));
+        std::optional<size_t> pitchRow;
+        if (frame.Pitch > 0 && middle > 0) {
+            const double semitones =
+                std::clamp(12 * std::log2(frame.Pitch / middle), -kDrawnSemitones, kDrawnSemitones);
+            const double up = (semitones + kDrawnSemitones) / (2 * kDrawnSemitones);
+            pitchRow = rows - 1 - static_cast<size_t>(std::lround(up * static_cast<double>(rows - 1)));
+        }
+        for (size_t row = 0; row < rows; ++row) {
+            if (pitchRow == row)
+                lines[row] += "●";
+            else if (row >= rows - height)
+                lines[row] += "▒";
+            else
+                lines[row] += " ";
+        }
+    }
+    return lines;
 }
 
 std::optional<std::string> SpeechComparison::RefusalOf(const std::vector<SpeechFrame>& frames) {

@@ -56,6 +56,17 @@ struct SpeechComparison {
         std::pair<size_t, size_t> AttemptSpoken;
     };
     static Alignment Align(const std::vector<SpeechFrame>& model, const std::vector<SpeechFrame>& attempt);
+    // The attempt's frames on the model's time: for each spoken frame of the model, the first attempt frame
+    // aligned to it.
+    static std::vector<SpeechFrame> OnModelTime(const Alignment& alignment,
+                                                const std::vector<SpeechFrame>& attempt);
+    // What the learner is told of an alignment's cost.
+    static std::string Verdict(double cost);
 };
+
+// A sound's frames drawn as rows of text, for a label in a fixed-width font: the loudness as shaded columns
+// rising from the foot, the pitch as a dot on them (higher rows are higher pitch, within an octave and a
+// half around the middle pitch).
+std::vector<std::string> WaveformRows(const std::vector<SpeechFrame>& frames, size_t columns, size_t rows);
 
 } // namespace components

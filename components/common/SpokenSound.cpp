@@ -1,5 +1,6 @@
 #include "components/common/SpokenSound.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace components {
@@ -16,7 +17,33 @@ std::uint32_t LittleEndian(std::string_view bytes, size_t offset, size_t length)
 constexpr std::uint32_t kPcm = 1;
 constexpr std::uint32_t kBitsPerSample = 16;
 
+void PutLittleEndian(std::string& bytes, std::uint32_t value, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
 } // namespace
+
+std::string SpokenSound::ToWave() const {
+    const auto dataLength = static_cast<std::uint32_t>(2 * Samples.size());
+    std::string bytes = "RIFF";
+    PutLittleEndian(bytes, 36 + dataLength, 4);
+    bytes += "WAVEfmt ";
+    PutLittleEndian(bytes, 16, 4);
+    PutLittleEndian(bytes, kPcm, 2);
+    PutLittleEndian(bytes, 1, 2);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(Rate), 4);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(Rate) * 2, 4);
+    PutLittleEndian(bytes, 2, 2);
+    PutLittleEndian(bytes, kBitsPerSample, 2);
+    bytes += "data";
+    PutLittleEndian(bytes, dataLength, 4);
+    for (const float sample : Samples) {
+        const float clamped = std::clamp(sample, -1.0f, 32767.0f / 32768.0f);
+        PutLittleEndian(bytes, static_cast<std::uint16_t>(static_cast<std::int16_t>(clamped * 32768.0f)), 2);
+    }
+    return bytes;
+}
 
 std::optional<SpokenSound> SpokenSound::FromWave(std::string_view bytes) {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")

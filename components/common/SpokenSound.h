@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct SpokenSound {
 
     // The sound of a WAV file of 16-bit PCM, its channels mixed; nothing for any other content.
     static std::optional<SpokenSound> FromWave(std::string_view bytes);
+    // The sound as a WAV file of 16-bit mono PCM.
+    std::string ToWave() const;
 };
 
 } // namespace components

@@ -14,6 +14,7 @@
 #include "core/Guard.h"
 #include "host/course/ICourseMgrListen.h"
 #include "platform/Platform.h"
+#include "platform/system/DurableFile.h"
 
 #include <algorithm>
 
@@ -161,6 +162,21 @@ void CToolMgr::QuestionAnswered(const ToolContent::Question& question, bool righ
         for (const std::string& text : ItemsAskedBy(question, deck.Items()))
             deck.Answer(text, rating, today);
     });
+}
+
+std::optional<std::filesystem::path> CToolMgr::KeepRecording(std::string_view wave) {
+    if (m_studentFolder.empty())
+        return std::nullopt;
+    const std::filesystem::path file = m_studentFolder / kRecordingFile;
+    const bool kept = core::Guard(
+        [&] {
+            m_writeCheck();
+            platform::system::WriteFileDurably(file, wave);
+        },
+        [this](const core::Error& error) {
+            m_listener->ErrorNotify(m_ObjID, error.Number(), error.Description());
+        });
+    return kept ? std::optional(file) : std::nullopt;
 }
 
 void CToolMgr::ChangeReviews(const std::function<void(ReviewDeck&)>& change) {

@@ -33,6 +33,8 @@ namespace components {
 class CToolMgr : public host::IToolMgr, private frmLessonEvents, private TeachingToolEvents {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // The Speak tool's last recording, in the learner's folder.
+    static constexpr const char* kRecordingFile = "Recording.wav";
 
     struct Tool {
         std::string ClassName;
@@ -74,6 +76,7 @@ private:
     void PhraseShown(const ToolContent::Phrase& phrase) override;
     void QuestionShown() override;
     void QuestionAnswered(const ToolContent::Question& question, bool right) override;
+    std::optional<std::filesystem::path> KeepRecording(std::string_view wave) override;
     // Reads the learner's review file, changes it and writes it back; a failure is reported to the host.
     void ChangeReviews(const std::function<void(ReviewDeck&)>& change);
 

@@ -54,6 +54,11 @@ void PhraseCard::Show(size_t index, bool withMeaning) {
     PlaySound();
 }
 
+void PhraseCard::ShowPicture(bool shown) {
+    if (m_picture)
+        m_picture->SetShown("Picture", shown);
+}
+
 void PhraseCard::ShowMeaning() {
     m_txtMeaning->SetText(m_phrases[m_index].Meaning);
 }

@@ -29,6 +29,9 @@ public:
     void Scroll(platform::ScrollStep step);
     // The phrase's size in points: smaller for a longer phrase, so that most fit their place unscrolled.
     static float PhraseSize(std::string_view phrase);
+    const ToolContent::Phrase& Phrase() const { return m_phrases[m_index]; }
+    // The picture gives its place to what the tool draws there.
+    void ShowPicture(bool shown);
 
 private:
     ToolPlace m_place;

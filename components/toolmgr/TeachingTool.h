@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace components {
@@ -25,6 +26,9 @@ public:
     // well the items it asks about are known.
     virtual void QuestionShown() = 0;
     virtual void QuestionAnswered(const ToolContent::Question& question, bool right) = 0;
+    // Keeps the learner's last recording (a WAV file's bytes) in the learner's folder; answers where, or
+    // nothing when it could not be kept (the reason is reported).
+    virtual std::optional<std::filesystem::path> KeepRecording(std::string_view wave) = 0;
 
 protected:
     ~TeachingToolEvents() = default;

@@ -190,7 +190,10 @@ void DemoPictures::WriteComponents() const {
         const char* Text;
         int Width;
     };
-    constexpr std::array<Named, 10> kToolButtons{{{"replay.bmp", "REPLAY", 100},
+    constexpr std::array<Named, 13> kToolButtons{{{"replay.bmp", "REPLAY", 100},
+                                                  {"record.bmp", "RECORD", 100},
+                                                  {"stop.bmp", "STOP", 100},
+                                                  {"yours.bmp", "YOURS", 100},
                                                   {"meaning.bmp", "MEANING", 100},
                                                   {"nextphrase.bmp", "NEXT", 100},
                                                   {"model.bmp", "MODEL", 100},

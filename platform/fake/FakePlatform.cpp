@@ -96,6 +96,11 @@ std::unique_ptr<platform::SpeechRecognizer> FakePlatform::CreateSpeechRecognizer
     return std::make_unique<FakeSpeechRecognizer>(m_desktop, std::move(name));
 }
 
+std::unique_ptr<platform::SoundRecorder> FakePlatform::CreateSoundRecorder() {
+    Log().Call({}, "CreateSoundRecorder");
+    return std::make_unique<FakeSoundRecorder>(m_microphone);
+}
+
 std::unique_ptr<platform::Timer> FakePlatform::CreateTimer(std::string name, TimerEvents& listener) {
     Log().Call({}, "CreateTimer", name);
     return std::make_unique<FakeTimer>(m_desktop, std::move(name), listener);

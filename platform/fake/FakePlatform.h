@@ -6,6 +6,7 @@
 #include "platform/fake/FakeFrameWindow.h"
 #include "platform/fake/FakeLabel.h"
 #include "platform/fake/FakePictureButton.h"
+#include "platform/fake/FakeSoundRecorder.h"
 #include "platform/fake/FakeSpeechRecognizer.h"
 #include "platform/fake/FakeSurface.h"
 #include "platform/fake/FakeTextBox.h"
@@ -68,6 +69,7 @@ public:
     std::unique_ptr<platform::SpeechRecognizer> CreateSpeechRecognizer(Surface& surface,
                                                                        std::string name) override;
     std::unique_ptr<platform::Timer> CreateTimer(std::string name, TimerEvents& listener) override;
+    std::unique_ptr<platform::SoundRecorder> CreateSoundRecorder() override;
     PicturePtr LoadPicture(const std::filesystem::path& file) override;
     MessageAnswer MessageBox(std::string_view caption, std::string_view text, MessageButtons buttons,
                              MessageIcon icon) override;
@@ -105,6 +107,9 @@ public:
     void SetMessageBoxHook(std::function<void(const MessageBoxRecord&)> hook) {
         m_messageBoxHook = std::move(hook);
     }
+
+    // Test side: the microphone that every recorder made records from.
+    FakeMicrophone& Microphone() { return *m_microphone; }
 
     // Test side: the pointer (the kind is Pointer()).
     const PicturePtr& PointerPicture() const { return m_pointerPicture; }
@@ -158,6 +163,7 @@ private:
     std::optional<Point> ClientOrigin(WindowHandle window) const;
 
     std::shared_ptr<FakeDesktop> m_desktop;
+    std::shared_ptr<FakeMicrophone> m_microphone = std::make_shared<FakeMicrophone>();
     PointerKind m_pointer = PointerKind::Default;
     PicturePtr m_pointerPicture;
     std::deque<MessageAnswer> m_answers;

@@ -18,6 +18,7 @@
 #include "platform/qt/QtFrameWindow.h"
 #include "platform/qt/QtLabel.h"
 #include "platform/qt/QtPictureButton.h"
+#include "platform/qt/QtSoundRecorder.h"
 #include "platform/qt/QtSpeechRecognizer.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/QtTextBox.h"
@@ -176,6 +177,10 @@ std::unique_ptr<VideoControl> QtPlatform::CreateVideoControl(Surface& surface, s
 std::unique_ptr<SpeechRecognizer> QtPlatform::CreateSpeechRecognizer(Surface& surface, std::string) {
     SurfaceWidgetOf(surface);
     return std::make_unique<QtSpeechRecognizer>();
+}
+
+std::unique_ptr<SoundRecorder> QtPlatform::CreateSoundRecorder() {
+    return std::make_unique<QtSoundRecorder>();
 }
 
 std::unique_ptr<Timer> QtPlatform::CreateTimer(std::string name, TimerEvents& listener) {

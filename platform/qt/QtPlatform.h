@@ -34,6 +34,7 @@ public:
     std::unique_ptr<PictureButton> CreatePictureButton(Surface& surface, std::string name) override;
     std::unique_ptr<VideoControl> CreateVideoControl(Surface& surface, std::string name) override;
     std::unique_ptr<SpeechRecognizer> CreateSpeechRecognizer(Surface& surface, std::string name) override;
+    std::unique_ptr<SoundRecorder> CreateSoundRecorder() override;
     std::unique_ptr<Timer> CreateTimer(std::string name, TimerEvents& listener) override;
 
     PicturePtr LoadPicture(const std::filesystem::path& file) override;

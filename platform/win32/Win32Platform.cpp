@@ -23,6 +23,7 @@
 #include "platform/win32/Win32Label.h"
 #include "platform/win32/Win32PictureButton.h"
 #include "platform/win32/Win32PictureLoader.h"
+#include "platform/win32/Win32SoundRecorder.h"
 #include "platform/win32/Win32SpeechRecognizer.h"
 #include "platform/win32/Win32Surface.h"
 #include "platform/win32/Win32TextBox.h"
@@ -150,6 +151,10 @@ std::unique_ptr<VideoControl> Win32Platform::CreateVideoControl(Surface& surface
 std::unique_ptr<SpeechRecognizer> Win32Platform::CreateSpeechRecognizer(Surface& surface, std::string) {
     SurfaceWindowOf(surface);
     return std::make_unique<Win32SpeechRecognizer>();
+}
+
+std::unique_ptr<SoundRecorder> Win32Platform::CreateSoundRecorder() {
+    return std::make_unique<Win32SoundRecorder>();
 }
 
 std::unique_ptr<Timer> Win32Platform::CreateTimer(std::string name, TimerEvents& listener) {

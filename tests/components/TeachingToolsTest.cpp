@@ -12,8 +12,10 @@
 #include "host/course_tree/ProgressFile.h"
 #include "host/course_tree/ScoreFile.h"
 #include "platform/fake/FakePlatform.h"
+#include "platform/system/FileContent.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
@@ -176,13 +178,68 @@ TEST_F(TeachingToolsTest, ReadShowsTheTranslationOnRequestAndHidesItAgain) {
     EXPECT_EQ(Text("txtText").find("My name is Ana."), std::string::npos);
 }
 
-TEST_F(TeachingToolsTest, SpeakSaysThatTheRecogniserDoesNothingHere) {
+TEST_F(TeachingToolsTest, SpeakWithoutAMicrophoneSaysSoAndOffersListeningAndRepeating) {
+    m_ui.Microphone().Present = false;
+    m_folder.Write("course/sounds/2.1.1.1.4-1.wav", "RIFF");
     StartLesson("2.1.1.1.4");
     EXPECT_EQ(Text("txtMeaning"), "Good morning");
 
-    ClickTool("SayIt");
+    EXPECT_EQ(Caption("lblSpeak"), SpeakTool::kNoMicrophone);
+    EXPECT_EQ(m_ui.FindPictureButton("roseTool").FindButton(SpeakTool::kRecord)->State, 3) << "hidden";
+    ClickTool(SpeakTool::kModel);
+    EXPECT_TRUE(m_ui.FindVideoControl("ctlSound").Playing());
+}
 
-    EXPECT_NE(Caption("lblSpeak").find(SpeakTool::kNoRecognition), std::string::npos);
+// The learner's attempt: the model phrase spoken a fifth slower.
+class SpeakToolTest : public TeachingToolsTest {
+protected:
+    SpeakToolTest() {
+        const auto read = [](const char* name) {
+            return SpokenSound::FromWave(
+                       *platform::system::ReadFileContent(std::filesystem::path(SPEECH_DIR) / name))
+                .value();
+        };
+        m_folder.Write("course/sounds/2.1.1.1.4-1.wav", read("model.wav").ToWave());
+        const SpokenSound slower = read("slower.wav");
+        m_ui.Microphone().Rate = slower.Rate;
+        m_ui.Microphone().Samples = slower.Samples;
+    }
+    std::filesystem::path Recording() const { return Students() / "Anna" / CToolMgr::kRecordingFile; }
+};
+
+TEST_F(SpeakToolTest, ARecordingIsDrawnUnderTheModelOnItsTimeAndPlaysAfterIt) {
+    StartLesson("2.1.1.1.4");
+    EXPECT_FALSE(m_ui.FindLabel("lblModelWave").Visible());
+
+    ClickTool(SpeakTool::kRecord);
+    EXPECT_EQ(Caption("lblSpeak"), "Recording: say the phrase now, then press Stop.");
+    ClickTool(SpeakTool::kStop);
+
+    EXPECT_EQ(m_ui.Microphone().Starts, 1);
+    EXPECT_EQ(Caption("lblSpeak").rfind("Very close to the model", 0), 0u) << Caption("lblSpeak");
+    for (const char* wave : {"lblModelWave", "lblYourWave"}) {
+        EXPECT_TRUE(m_ui.FindLabel(wave).Visible());
+        const std::string rows = Caption(wave);
+        EXPECT_EQ(std::ranges::count(rows, '\n'), static_cast<long>(SpeakTool::kWaveRows) - 1) << wave;
+        EXPECT_NE(rows.find("\u25CF"), std::string::npos) << wave << " has a pitch contour";
+    }
+    EXPECT_TRUE(std::filesystem::exists(Recording()));
+    EXPECT_TRUE(m_ui.FindVideoControl("ctlSound").Playing()) << "the model first";
+    EXPECT_EQ(m_ui.TickTimers("tmrYours"), 1);
+    EXPECT_EQ(std::filesystem::path(m_ui.FindVideoControl("ctlRecording").OpenPath()), Recording());
+    EXPECT_EQ(m_ui.TickTimers("tmrYours"), 0) << "once";
+}
+
+TEST_F(SpeakToolTest, SilenceIsRefusedAsARecording) {
+    m_ui.Microphone().Samples.assign(m_ui.Microphone().Samples.size(), 0.0f);
+    StartLesson("2.1.1.1.4");
+
+    ClickTool(SpeakTool::kRecord);
+    ClickTool(SpeakTool::kStop);
+
+    EXPECT_EQ(Caption("lblSpeak"), "Nothing was heard: the recording is silence. Press Record to try again.");
+    EXPECT_FALSE(m_ui.FindLabel("lblYourWave").Visible());
+    EXPECT_FALSE(std::filesystem::exists(Recording()));
 }
 
 TEST_F(TeachingToolsTest, EachAnswerGetsItsFeedback) {
