@@ -1,8 +1,8 @@
 #include "platform/win32/Win32SoundRecorder.h"
 
+// windows.h brings the wave input's declarations (mmsystem.h), which need its types first.
 #include <cstdint>
 #include <cstring>
-#include <mmsystem.h>
 #include <windows.h>
 
 namespace platform::win32 {
