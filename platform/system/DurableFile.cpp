@@ -1,13 +1,13 @@
 #include "platform/system/DurableFile.h"
 
 #include "core/Error.h"
+#include "platform/system/DurableTemporaries.h"
 #include "platform/system/FileDescriptor.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,23 +30,12 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
 }
 
-std::string RandomSuffix() {
-    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, kLetters.size() - 1);
-    std::string suffix(8, ' ');
-    for (char& letter : suffix) {
-        letter = kLetters[pick(generator)];
-    }
-    return suffix;
-}
-
 // The temporary file, removed when it dies unless it was renamed into place.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::filesystem::path& target) {
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            m_name = target.string() + ".tmp-" + RandomSuffix();
+            m_name = TemporaryNameFor(target).string();
             m_descriptor = FileDescriptor(
                 open(m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
             if (m_descriptor.IsOpen()) {
@@ -127,6 +116,7 @@ void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes)
     }
     temporary.RenameTo(file);
     SyncFolder(file);
+    RemoveStaleTemporaries(file);
 }
 
 bool CreateFolderDurably(const std::filesystem::path& folder) {

@@ -13,6 +13,8 @@ namespace platform::system {
 // the file is replaced, not followed. The file keeps the permissions it had; a new one gets 0666 less the
 // umask. Windows: the same steps through a temporary file and a write-through rename.
 //
+// After the rename the temporaries a writer that died left of this file go (DurableTemporaries.h).
+//
 // Throws core::Error 75 naming the file and the reason (a full disk, a missing or read-only folder, a folder
 // in place of the file); the file is then as it was and no temporary file is left.
 void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);

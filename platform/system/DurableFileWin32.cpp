@@ -1,11 +1,11 @@
 #include "core/Error.h"
 #include "platform/system/DurableFile.h"
+#include "platform/system/DurableTemporaries.h"
 #include "platform/system/Utf8Path.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <random>
 #include <string>
 #include <windows.h>
 
@@ -22,10 +22,8 @@ constexpr std::int32_t kPathFileAccessError = 75;
 
 // A new file of its own in the target's folder, never one that is there already.
 HANDLE CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
-    std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary = file;
-        temporary += L"." + std::to_wstring(random()) + L".tmp";
+        temporary = TemporaryNameFor(file);
         HANDLE handle = CreateFileW(temporary.wstring().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE)
@@ -50,8 +48,10 @@ void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes)
         written == bytes.size() && FlushFileBuffers(handle);
     CloseHandle(handle);
     if (complete && MoveFileExW(temporary.wstring().c_str(), file.wstring().c_str(),
-                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        RemoveStaleTemporaries(file);
         return;
+    }
     const DWORD reason = GetLastError();
     DeleteFileW(temporary.wstring().c_str());
     SetLastError(reason);

@@ -3,6 +3,8 @@
 #include "core/Error.h"
 #include "platform/system/DurableFile.h"
 
+#include <chrono>
+
 namespace platform::system {
 namespace {
 
@@ -53,6 +55,32 @@ INSTANTIATE_TEST_SUITE_P(Failures, DurableFileFailureTest,
                                                      },
                                                      {}}),
                          FailureCaseName);
+
+// A writer killed between its write and its rename leaves its temporary; the next writer of that file
+// removes it, and only what is stale and of that file's own kind.
+TEST_F(DurableFileTest, TheNextWriterRemovesTheTemporariesADeadWriterLeftOfItsFile) {
+    const auto aged = [&](const char* name, std::filesystem::file_time_type::duration age) {
+        const fs::path file = m_folder.Write(name, "partial");
+        fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+    };
+    using std::chrono::hours;
+    aged("notes.txt.tmp-a1b2c3d4", hours(2));
+    aged("notes.txt.tmp-zzzzzzzz", hours(30 * 24));
+    aged("notes.txt.tmp-0000", hours(2));
+    aged("notes.txt.tmp-ABCDEFGH", hours(2));
+    aged("other.txt.tmp-a1b2c3d4", hours(2));
+    fs::create_directory(m_folder / "notes.txt.tmp-folder00");
+    // A writer at work now, in another program.
+    aged("notes.txt.tmp-working1", -hours(1));
+
+    WriteFileDurably(m_file, "whole");
+
+    EXPECT_EQ(Content(m_file), "whole");
+    EXPECT_EQ(Names(m_folder.Path()),
+              (std::vector<std::string>{"notes.txt", "notes.txt.tmp-0000", "notes.txt.tmp-ABCDEFGH",
+                                        "notes.txt.tmp-folder00", "notes.txt.tmp-working1",
+                                        "other.txt.tmp-a1b2c3d4"}));
+}
 
 TEST_F(DurableFileTest, AFolderIsMadeOnceAndNothingElseAtItsNameCountsAsIt) {
     EXPECT_TRUE(CreateFolderDurably(m_folder / "Anna"));
