@@ -41,10 +41,11 @@ function(coursehost_emulated_test name)
     endif()
 endfunction()
 
-# coursehost_add_test(name SOURCES ... LIBS ... [ENV var=value ...])
-# One GoogleTest executable; its tests are discovered when CTest runs, not at build time.
+# coursehost_add_test(name SOURCES ... LIBS ... [ENV var=value ...] [FIXTURES fixture ...])
+# One GoogleTest executable; its tests are discovered when CTest runs, not at build time. FIXTURES: the CTest
+# fixtures each of its tests needs.
 function(coursehost_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV;FIXTURES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -61,6 +62,17 @@ function(coursehost_add_test name)
         # Under an emulator each start costs more than the tests themselves: one CTest test per program.
         add_test(NAME ${name} COMMAND ${name})
         coursehost_emulated_test(${name})
+        if(ARG_FIXTURES)
+            get_test_property(${name} FIXTURES_REQUIRED required)
+            if(NOT required)
+                set(required "")
+            endif()
+            set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${required};${ARG_FIXTURES}")
+        endif()
+    elseif(ARG_FIXTURES)
+        string(REPLACE ";" "\\;" fixtures "${ARG_FIXTURES}")
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                             PROPERTIES FIXTURES_REQUIRED "${fixtures}")
     else()
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
     endif()

@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
     qt6-base-dev qt6-multimedia-dev
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+    libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
     xvfb xauth xdotool x11-utils openbox imagemagick ffmpeg espeak-ng libtomlplusplus-dev zlib1g-dev
     dpkg-dev file lintian desktop-file-utils appstream
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 nsis

@@ -40,6 +40,11 @@ bool SoundPlayer::Play(const std::filesystem::path& file) {
             m_player->PlayMovie(0, end, false);
         },
         [&](const core::Error& error) { m_problem = "No sound: " + error.Description(); });
+    if (played && !m_player->SoundDevicePresent() && !m_toldNoDevice) {
+        m_toldNoDevice = true;
+        m_problem = kNoSoundDevice;
+        return false;
+    }
     return played;
 }
 

@@ -8,9 +8,9 @@
 
 namespace platform::fake {
 
-// A video control that plays nothing: it keeps what it was told, is ready unless the test says otherwise,
-// opens only files that exist (core::Error 53 otherwise) and reports a settable length (default 3). The movie
-// ends when the test fires MovieDone.
+// A video control that plays nothing: it keeps what it was told, is ready and has a sound device unless the
+// test says otherwise, opens only files that exist (core::Error 53 otherwise) and reports a settable length
+// (default 3). The movie ends when the test fires MovieDone.
 class FakeVideoControl final : public FakeControl<VideoControl> {
 public:
     FakeVideoControl(std::shared_ptr<FakeDesktop> desktop, const FakeSurface& surface, std::string name);
@@ -18,6 +18,7 @@ public:
     void SetListener(VideoEvents* listener) override;
     void SetUseDirectDraw(bool use) override;
     bool VideoReady() const override { return m_ready; }
+    bool SoundDevicePresent() const override { return m_soundDevice; }
     void OpenMovie(std::string& path, double start) override;
     double MovieLength() const override { return m_length; }
     void PlayMovie(double start, double& end, bool flag) override;
@@ -35,6 +36,7 @@ public:
 
     // Test side: the engine and its events.
     void SetReady(bool ready) { m_ready = ready; }
+    void SetSoundDevicePresent(bool present) { m_soundDevice = present; }
     void SetMovieLength(double length) { m_length = length; }
     // Playback reached the end: playing stops, then MovieDone.
     void FireMovieDone();
@@ -46,6 +48,7 @@ private:
     VideoEvents* m_listener = nullptr;
     std::optional<bool> m_useDirectDraw;
     bool m_ready = true;
+    bool m_soundDevice = true;
     double m_length = 3;
     std::string m_openPath;
     bool m_playing = false;

@@ -170,7 +170,7 @@ std::unique_ptr<PictureButton> QtPlatform::CreatePictureButton(Surface& surface,
 }
 
 std::unique_ptr<VideoControl> QtPlatform::CreateVideoControl(Surface& surface, std::string name) {
-    return std::make_unique<QtVideoControl>(SurfaceWidgetOf(surface), std::move(name));
+    return std::make_unique<QtVideoControl>(SurfaceWidgetOf(surface), std::move(name), m_sound);
 }
 
 // The recogniser has no window; the surface is only checked to be a live one of this platform.

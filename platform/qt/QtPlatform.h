@@ -3,7 +3,8 @@
 // Checklist:
 // - owns the QApplication unless one exists already (integer scale factors, so 640 x 480 surfaces and their
 //   pictures stay sharp on high-DPI screens)
-// - creates frame windows, surfaces, labels, trees, picture buttons, video controls, recognisers, timers
+// - creates frame windows, surfaces, labels, trees, picture buttons, video controls (sound through one
+//   QtSoundOutputDevice), recognisers, timers
 // - LoadPicture (PictureLoader: BMP, PNG, JPEG, GIF, ICO, CUR and PCX)
 // - MessageBox: the asked buttons and icon, the clicked button as the answer
 // - the application-wide pointer: default, hourglass, a picture (one override cursor, never stacked)
@@ -13,6 +14,7 @@
 
 #include "platform/Platform.h"
 #include "platform/qt/QtPicture.h"
+#include "platform/qt/QtSoundOutputDevice.h"
 
 #include <memory>
 
@@ -66,6 +68,7 @@ private:
     QCursor PointerCursor() const;
 
     std::unique_ptr<QApplication> m_application;
+    QtSoundOutputDevice m_sound;
     PointerKind m_pointer = PointerKind::Default;
     std::shared_ptr<const QtPicture> m_pointerPicture;
 };

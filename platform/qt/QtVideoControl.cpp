@@ -1,121 +1,37 @@
 // Checklist:
-// - VideoReady: false when no Qt Multimedia backend is available to play anything
-// - OpenMovie waits until the movie is loaded and its length known (53 for a missing file, 0x80040265 for
-//   one that cannot be played); MovieLength in seconds
-// - PlayMovie returns at once; MovieDone when playback reaches the end (or the given end before it), and
-//   also when playback fails on the way, so that a wait on the movie always ends
-// - StopMovie (no MovieDone follows), CloseMovie releases the file; SetUseDirectDraw is stored
-// - VideoClick on a click on the control (VideoWidget); the Control placement of QtControl
+// - the operations of media::VideoPlayback, the one engine on FFmpeg: VideoReady, OpenMovie (53 for a
+//   missing file, 0x80040265 with the reason for one that cannot be played), MovieLength in seconds,
+//   PlayMovie returning at once, StopMovie (no MovieDone follows), CloseMovie; SetUseDirectDraw is stored
+// - while playing, a timer of the user-interface thread takes the frame due and paints it (VideoWidget);
+//   MovieDone once when playback ends by itself
+// - SoundDevicePresent from the platform's QAudioSink device; VideoClick from VideoWidget; the Control
+//   placement of QtControl
 
 #include "platform/qt/QtVideoControl.h"
-
-#include "core/Error.h"
-#include "platform/qt/MediaBackendProbe.h"
-
-#include <QAudioOutput>
-#include <QEventLoop>
-#include <QTimer>
-#include <QUrl>
-#include <QVideoSink>
-#include <cmath>
-#include <filesystem>
-#include <functional>
-#include <memory>
 
 namespace platform::qt {
 
 namespace {
 
-constexpr int kLoadTimeoutMs = 10000;
-constexpr int kLengthTimeoutMs = 2000;
-
-bool Settled(const QMediaPlayer& player) {
-    const QMediaPlayer::MediaStatus status = player.mediaStatus();
-    return player.error() != QMediaPlayer::NoError || status == QMediaPlayer::LoadedMedia ||
-           status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::InvalidMedia;
-}
-
-bool Loaded(const QMediaPlayer& player) {
-    const QMediaPlayer::MediaStatus status = player.mediaStatus();
-    return player.error() == QMediaPlayer::NoError &&
-           (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia);
-}
-
-// Runs the user-interface events until the player reaches the condition or the time is up.
-void WaitUntil(QMediaPlayer& player, const std::function<bool()>& reached, int timeoutMs) {
-    if (reached())
-        return;
-    QEventLoop loop;
-    const auto check = [&] {
-        if (reached())
-            loop.quit();
-    };
-    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, check);
-    QObject::connect(&player, &QMediaPlayer::durationChanged, &loop, check);
-    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, check);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-core::Error CannotPlay(const std::string& path, const QMediaPlayer& player) {
-    std::string reason = player.errorString().toStdString();
-    if (reason.empty())
-        reason = Settled(player) ? "the format is not supported" : "the movie did not load in time";
-    return core::Error(QtVideoControl::kCannotPlayMovie, "Cannot play back the file " + path + ": " + reason);
-}
-
-qint64 Milliseconds(double seconds) {
-    return static_cast<qint64>(std::llround(seconds * 1000.0));
-}
+// Often enough for a frame of a 30 fps movie to be painted within a few milliseconds of its time.
+constexpr int kTickMs = 10;
 
 } // namespace
 
-QtVideoControl::QtVideoControl(QWidget& surface, std::string name)
-    : QtControl(std::move(name)),
-      m_player(MediaBackendProbe::Available() ? DeferredOwner<QMediaPlayer>::Make()
-                                              : DeferredOwner<QMediaPlayer>()),
-      m_widget(DeferredOwner<VideoWidget>::Make(&surface, static_cast<bool>(m_player))) {
+QtVideoControl::QtVideoControl(QWidget& surface, std::string name, media::SoundOutputDevice& sound)
+    : QtControl(std::move(name)), m_sound(sound), m_playback(sound),
+      m_widget(DeferredOwner<VideoWidget>::Make(&surface)) {
     m_widget->setObjectName(QString::fromStdString(Name()));
-    if (m_player) {
-        // The player owns its audio output, so the sound goes with it.
-        m_player->setAudioOutput(std::make_unique<QAudioOutput>(m_player.get()).release());
-        m_player->setVideoOutput(m_widget->Sink());
-        ConnectPlayer();
-    }
+    m_ticks.setInterval(kTickMs);
+    QObject::connect(&m_ticks, &QTimer::timeout, [this] { Tick(); });
     m_widget->show();
 }
 
 QtVideoControl::~QtVideoControl() {
     m_listener = nullptr;
-    m_playing = false;
+    m_ticks.stop();
     if (m_widget)
         m_widget->SetListener(nullptr);
-    if (m_player) {
-        m_player->stop();
-        // The player goes later than the widget may: it must not send frames to a sink that has gone.
-        m_player->setVideoOutput(nullptr);
-    }
-}
-
-void QtVideoControl::ConnectPlayer() {
-    QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, &m_connections,
-                     [this](QMediaPlayer::MediaStatus status) {
-                         if (status == QMediaPlayer::EndOfMedia)
-                             Finish();
-                     });
-    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, &m_connections, [this] { Finish(); });
-    QObject::connect(m_player.get(), &QMediaPlayer::positionChanged, &m_connections, [this](qint64 position) {
-        if (m_playing && m_endMilliseconds >= 0 && position >= m_endMilliseconds) {
-            m_player->pause();
-            Finish();
-        }
-    });
-}
-
-QMediaPlayer& QtVideoControl::LivePlayer() const {
-    if (!m_player)
-        throw core::Error(kCannotPlayMovie, "Cannot play back movies: no media engine is installed");
-    return *m_player;
 }
 
 void QtVideoControl::SetListener(VideoEvents* listener) {
@@ -124,77 +40,36 @@ void QtVideoControl::SetListener(VideoEvents* listener) {
         m_widget->SetListener(listener);
 }
 
-bool QtVideoControl::VideoReady() const {
-    return m_player && m_player->isAvailable();
-}
-
 void QtVideoControl::OpenMovie(std::string& path, double start) {
-    QMediaPlayer& player = LivePlayer();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
-    // Without a media engine nothing would ever load, and a wait for the movie's end would never end.
-    if (!VideoReady())
-        throw core::Error(kCannotPlayMovie,
-                          "Cannot play back the file " + path + ": no media engine is installed");
-    m_playing = false;
-    player.stop();
-    player.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    WaitForMedia();
-    if (!Loaded(player))
-        throw CannotPlay(path, player);
-    if (start > 0)
-        player.setPosition(Milliseconds(start));
-}
-
-// The length is known a little after the movie has loaded.
-void QtVideoControl::WaitForMedia() {
-    QMediaPlayer& player = LivePlayer();
-    const auto settled = [&] { return Settled(player); };
-    WaitUntil(player, settled, kLoadTimeoutMs);
-    if (!Loaded(player))
-        return;
-    const auto lengthKnown = [&] { return player.duration() > 0 || !Loaded(player); };
-    WaitUntil(player, lengthKnown, kLengthTimeoutMs);
-}
-
-double QtVideoControl::MovieLength() const {
-    return m_player ? m_player->duration() / 1000.0 : 0.0;
+    m_ticks.stop();
+    m_playback.OpenMovie(path, start);
 }
 
 // The third argument is accepted; the movie always plays in the control's own rectangle.
 void QtVideoControl::PlayMovie(double start, double& end, bool) {
-    QMediaPlayer& player = LivePlayer();
-    if (player.source().isEmpty())
-        throw core::Error(kCannotPlayMovie, "No movie is open");
-    const double length = MovieLength();
-    const bool beforeEnd = end > start && length > 0 && end < length;
-    m_endMilliseconds = beforeEnd ? Milliseconds(end) : -1;
-    player.setPosition(Milliseconds(start));
-    m_playing = true;
-    player.play();
+    m_playback.PlayMovie(start, end);
+    m_ticks.start();
 }
 
 void QtVideoControl::StopMovie() {
-    m_playing = false;
-    if (m_player)
-        m_player->stop();
+    m_ticks.stop();
+    m_playback.StopMovie();
 }
 
 void QtVideoControl::CloseMovie() {
-    m_playing = false;
-    if (!m_player)
-        return;
-    m_player->stop();
-    m_player->setSource(QUrl());
+    m_ticks.stop();
+    m_playback.CloseMovie();
     if (m_widget)
         m_widget->ClearFrame();
 }
 
-void QtVideoControl::Finish() {
-    if (!m_playing)
+void QtVideoControl::Tick() {
+    media::VideoPlayback::Update update = m_playback.Tick();
+    if (update.Frame && m_widget)
+        m_widget->ShowFrame(std::move(update.Frame));
+    if (!update.MovieDone)
         return;
-    m_playing = false;
+    m_ticks.stop();
     if (m_listener)
         m_listener->OnMovieDone();
 }

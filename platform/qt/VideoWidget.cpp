@@ -1,58 +1,45 @@
 // Checklist:
-// - the control's black rectangle; the movie's picture fills it, its shape kept, when a media backend exists:
-//   the frames come through a video sink and are painted by this plain widget, so no OpenGL surface is made
+// - the control's black rectangle; the movie's picture, a frame of the media engine, fills it with its shape
+//   kept (scaled while painting)
 // - a left click (press and release on the rectangle) reported as VideoClick
 
 #include "platform/qt/VideoWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <memory>
 
 namespace platform::qt {
 
-VideoWidget::VideoWidget(QWidget* surface, bool withPicture) : QWidget(surface) {
+VideoWidget::VideoWidget(QWidget* surface) : QWidget(surface) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
-    if (!withPicture)
-        return;
-    m_sink = std::make_unique<QVideoSink>(this).release();
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoWidget::ShowFrame);
 }
 
-// The sink, a child, outlives this class's part of the widget: a frame it announces on its way out must not
-// reach a widget that is no longer one.
-VideoWidget::~VideoWidget() {
-    if (m_sink)
-        m_sink->disconnect(this);
-}
-
-void VideoWidget::ClearFrame() {
-    m_frame = QImage();
+void VideoWidget::ShowFrame(std::shared_ptr<const media::VideoFrame> frame) {
+    m_frame = std::move(frame);
+    m_image = QImage(reinterpret_cast<const uchar*>(m_frame->Pixels.data()), m_frame->Width, m_frame->Height,
+                     m_frame->Width * 4, QImage::Format_RGB32);
     update();
 }
 
-// With raster widgets (QtPlatform asks for them) the frame is converted on the processor, not through an
-// OpenGL context.
-void VideoWidget::ShowFrame(const QVideoFrame& frame) {
-    m_frame = frame.isValid() ? frame.toImage() : QImage();
+void VideoWidget::ClearFrame() {
+    m_image = QImage();
+    m_frame.reset();
     update();
 }
 
 void VideoWidget::paintEvent(QPaintEvent*) {
-    if (m_frame.isNull())
+    if (m_image.isNull())
         return;
-    QSize size = m_frame.size();
+    QSize size = m_image.size();
     size.scale(this->size(), Qt::KeepAspectRatio);
     QRect target(QPoint(), size);
     target.moveCenter(rect().center());
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, m_frame);
+    painter.drawImage(target, m_image);
 }
 
 void VideoWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,17 +1,16 @@
 #pragma once
 
 // Checklist:
-// - the control's black rectangle; the movie's picture fills it, its shape kept, when a media backend exists:
-//   the frames come through a video sink and are painted by this plain widget, so no OpenGL surface is made
+// - the control's black rectangle; the movie's picture, a frame of the media engine, fills it with its shape
+//   kept (scaled while painting)
 // - a left click (press and release on the rectangle) reported as VideoClick
 
 #include "platform/VideoControl.h"
+#include "platform/media/VideoFrame.h"
 
 #include <QImage>
 #include <QWidget>
-
-class QVideoFrame;
-class QVideoSink;
+#include <memory>
 
 namespace platform::qt {
 
@@ -19,14 +18,14 @@ class VideoWidget : public QWidget {
     Q_OBJECT
 
 public:
-    VideoWidget(QWidget* surface, bool withPicture);
-    ~VideoWidget() override;
+    explicit VideoWidget(QWidget* surface);
 
     void SetListener(VideoEvents* listener) { m_listener = listener; }
-    // Where the player sends its frames; null without a media backend.
-    QVideoSink* Sink() const { return m_sink; }
+    void ShowFrame(std::shared_ptr<const media::VideoFrame> frame);
     // The frame shown; null when there is none.
-    const QImage& Frame() const { return m_frame; }
+    const QImage& Frame() const { return m_image; }
+    // The engine's frame behind it; null when there is none.
+    const media::VideoFrame* Shown() const { return m_frame.get(); }
     void ClearFrame();
 
 protected:
@@ -35,11 +34,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void ShowFrame(const QVideoFrame& frame);
-
     VideoEvents* m_listener = nullptr;
-    QVideoSink* m_sink = nullptr;
-    QImage m_frame;
+    // The image paints the frame's own pixels, so the frame stays while it is shown.
+    std::shared_ptr<const media::VideoFrame> m_frame;
+    QImage m_image;
     bool m_pressed = false;
 };
 

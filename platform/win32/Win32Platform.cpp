@@ -144,7 +144,7 @@ std::unique_ptr<PictureButton> Win32Platform::CreatePictureButton(Surface& surfa
 }
 
 std::unique_ptr<VideoControl> Win32Platform::CreateVideoControl(Surface& surface, std::string name) {
-    return std::make_unique<Win32VideoControl>(SurfaceWindowOf(surface), std::move(name));
+    return std::make_unique<Win32VideoControl>(SurfaceWindowOf(surface), std::move(name), m_sound);
 }
 
 // The recogniser has no window; the surface is only checked to be a live one of this platform.

@@ -2,7 +2,8 @@
 
 // Checklist:
 // - OLE and the common controls (tree view, tooltips) set up for the program's life
-// - creates frame windows, surfaces, labels, trees, picture buttons, video controls, recognisers, timers
+// - creates frame windows, surfaces, labels, trees, picture buttons, video controls (sound through one
+//   Win32SoundOutputDevice), recognisers, timers
 // - LoadPicture (Win32PictureLoader: BMP, ICO, CUR, PCX, JPEG, GIF, PNG)
 // - MessageBox: the asked buttons and icon, modal over the shown frame, the clicked button as the answer
 // - the application-wide pointer: default, hourglass, a picture (a cursor file with its hot spot and mask)
@@ -13,6 +14,7 @@
 // - OpenDocument through platform::system::ShellOpen
 
 #include "platform/Platform.h"
+#include "platform/win32/Win32SoundOutputDevice.h"
 #include "platform/win32/WindowsApi.h"
 
 #include <functional>
@@ -76,6 +78,7 @@ private:
     std::optional<int> m_quit;
     PointerKind m_pointer = PointerKind::Default;
     PicturePtr m_pointerPicture;
+    Win32SoundOutputDevice m_sound;
 };
 
 } // namespace platform::win32

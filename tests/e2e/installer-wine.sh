@@ -86,9 +86,11 @@ wine "$setup" /S || fail "the installer ended with status $?"
 echo "installed in $((SECONDS - started)) s"
 
 step "the installed files"
-for file in "$staged"/*; do
-    cmp "$file" "$unix_folder/$(basename "$file")" || fail "$(basename "$file") is not installed as built"
-done
+while read -r file; do
+    cmp "$staged/$file" "$unix_folder/$file" || fail "$file is not installed as built"
+done < <(cd "$staged" && find . -type f | sed 's|^\./||')
+grep -q "Debian's source package ffmpeg" "$unix_folder/licences/ffmpeg/SOURCE.txt" ||
+    fail "the media libraries' source is not named"
 diff -r "$course" "$unix_folder/course" || fail "the installed course differs from the built one"
 [ -f "$unix_folder/uninstall.exe" ] || fail "no uninstaller"
 for entry in Zarvent "Uninstall Zarvent"; do

@@ -37,7 +37,7 @@ done
 [ "$(objdump -p "$tree/usr/lib/$multiarch/libshapekit.so.1" | awk '/SONAME/ { print $2 }')" = libshapekit.so.1 ] ||
     fail "libshapekit.so.1 has another SONAME"
 dpkg-deb -f "$package" Depends | grep -q 'libqt6multimedia6' || fail "no dependency found by the library scan"
-dpkg-deb -f "$package" Depends | grep -q 'gstreamer1.0-plugins-good' || fail "no media packages for the movies"
+dpkg-deb -f "$package" Depends | grep -q 'libavcodec59' || fail "no media libraries for the movies"
 
 # The build folder is no part of the installed program: not as a search path, not in a compiled-in text.
 leaks=0

@@ -5,8 +5,8 @@
 #include "TestPictures.h"
 #include "core/Error.h"
 
+#include <QElapsedTimer>
 #include <QTest>
-#include <QVideoSink>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -97,9 +97,6 @@ TEST_F(QtVideoControlTest, PlaysWhileTheCallReturnsAndReportsTheEnd) {
     OpenOrSkip();
     if (IsSkipped())
         return;
-    int frames = 0;
-    const QMetaObject::Connection counting = QObject::connect(
-        Control().Video()->Sink(), &QVideoSink::videoFrameChanged, Control().Video(), [&] { ++frames; });
     double end = video->MovieLength();
 
     video->PlayMovie(0, end, true);
@@ -109,8 +106,8 @@ TEST_F(QtVideoControlTest, PlaysWhileTheCallReturnsAndReportsTheEnd) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.done > 0; }, 10000));
     QTest::qWait(300);
     EXPECT_EQ(events.done, 1);
-    QObject::disconnect(counting);
-    EXPECT_GT(frames, 5) << "the pictures reach the screen";
+    const auto counts = Control().Playback().Movie()->Statistics();
+    EXPECT_GT(counts.FramesShown, 5) << "the pictures reach the screen; dropped " << counts.FramesDropped;
     EXPECT_FALSE(Control().Playing());
 }
 
@@ -154,11 +151,14 @@ TEST_F(QtVideoControlTest, EndBeforeTheMoviesOwnEndsPlaybackThere) {
         return;
     double end = 0.4;
 
+    QElapsedTimer clock;
+    clock.start();
     video->PlayMovie(0, end, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.done > 0; }, 10000));
 
-    EXPECT_LT(Control().Player()->position(), 800);
-    EXPECT_GE(Control().Player()->position(), 400);
+    EXPECT_GE(clock.elapsed(), 400);
+    ASSERT_NE(Control().Video()->Shown(), nullptr);
+    EXPECT_LT(Control().Video()->Shown()->Time, 0.45) << "no frame after the end is shown";
 }
 
 TEST_F(QtVideoControlTest, ClosedMovieCannotBePlayed) {
@@ -168,7 +168,7 @@ TEST_F(QtVideoControlTest, ClosedMovieCannotBePlayed) {
     video->CloseMovie();
     double end = 1;
 
-    EXPECT_TRUE(Control().Player()->source().isEmpty());
+    EXPECT_FALSE(Control().Playback().Open());
     EXPECT_EQ(ErrorNumberOf([&] { video->PlayMovie(0, end, true); }), qt::QtVideoControl::kCannotPlayMovie);
 }
 
