@@ -35,7 +35,7 @@ std::string TimeOf(double stored) {
     return SpentTime::Text(stored);
 }
 
-// The due reviews of the days from today: "today 3, 2 Jan 1, ...", days without any left out.
+// The due reviews of the days from today: "today: 3, 2 Jan: 1, ...", days without any left out.
 std::string ForecastLine(const ReviewDeck& deck, double today) {
     static constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -51,7 +51,7 @@ std::string ForecastLine(const ReviewDeck& deck, double today) {
         const std::string name =
             day == 0 ? "today"
                      : std::to_string(date.day) + " " + kMonths[static_cast<size_t>(date.month - 1)];
-        line += (line.empty() ? "" : ", ") + name + " " + std::to_string(due[day]);
+        line += (line.empty() ? "" : ", ") + name + ": " + std::to_string(due[day]);
     }
     if (total == 0)
         return "Reviews due in the next 14 days: none.";

@@ -118,7 +118,7 @@ void ReviewWindow::ShowQuestion() {
     const ReviewSession::Question& question = m_session->Current();
     m_answered = false;
     m_window.SetText("Item " + std::to_string(m_session->Index() + 1) + " of " +
-                     std::to_string(m_session->Questions().size()) + "\n\n" + question.Prompt);
+                     std::to_string(m_session->Questions().size()) + "\n" + question.Prompt);
     ShowChoices(question.Choices);
     m_lblFeedback->SetCaption("");
     m_buttons.SetShown(kNext, true);

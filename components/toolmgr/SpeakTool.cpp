@@ -5,7 +5,6 @@
 #include "core/Guard.h"
 #include "platform/system/FileContent.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace components {
@@ -13,7 +12,6 @@ namespace components {
 namespace {
 
 constexpr platform::Colour kGold = platform::RGB(255, 214, 64);
-constexpr platform::Colour kPale = platform::RGB(200, 220, 255);
 constexpr platform::Colour kModelColour = platform::RGB(150, 230, 255);
 constexpr platform::Colour kYourColour = platform::RGB(255, 200, 120);
 constexpr int kWaveLeft = 40;
@@ -21,13 +19,8 @@ constexpr int kWaveWidth = 235;
 // The recording plays a moment after the model ends.
 constexpr double kPauseSeconds = 0.4;
 
-// Beside the picture when the phrases have one, else in the picture's place.
-LabelStyle NoteStyle(const ToolContent& content) {
-    const bool pictures = std::ranges::any_of(
-        content.Phrases, [](const ToolContent::Phrase& phrase) { return !phrase.Picture.empty(); });
-    return pictures ? LabelStyle{280, 288, 320, 54, 9, false, kGold}
-                    : LabelStyle{50, 160, 215, 150, 11, false, kGold};
-}
+// Beside the picture, whose place is the waves' once an attempt is compared.
+constexpr LabelStyle kNoteStyle{280, 288, 320, 54, 9, false, kGold};
 
 std::unique_ptr<platform::Label> WaveLabel(const ToolPlace& place, int top, platform::Colour colour,
                                            std::string name) {
@@ -35,12 +28,12 @@ std::unique_ptr<platform::Label> WaveLabel(const ToolPlace& place, int top, plat
     label->SetTransparent(true);
     label->SetAutoSize(false);
     label->SetWordWrap(false);
-    label->SetFont(platform::Font{.Name = "Courier New", .Size = 7, .Bold = false});
+    label->SetFont(platform::Font{.Name = "Courier New", .Size = 8, .Bold = false});
     label->SetForeColor(colour);
     label->SetLeft(kWaveLeft);
     label->SetTop(top);
     label->SetWidth(kWaveWidth);
-    label->SetHeight(58);
+    label->SetHeight(62);
     label->SetVisible(false);
     return label;
 }
@@ -64,12 +57,12 @@ SpeakTool::SpeakTool(const ToolPlace& place, ToolContent content)
     : m_place(place), m_content(std::move(content)), m_card(place, m_content.Phrases), m_recorder(place.Ui),
       m_yours(place.Ui, place.Window, "ctlRecording"),
       m_tmrYours(place.Ui.CreateTimer("tmrYours", static_cast<platform::TimerEvents&>(*this))),
-      m_lblSpeak(NoteStyle(m_content).Make(place.Ui, place.Window, "lblSpeak")),
+      m_lblSpeak(kNoteStyle.Make(place.Ui, place.Window, "lblSpeak")),
       m_lblModelWave(WaveLabel(place, 164, kModelColour, "lblModelWave")),
-      m_lblYourWave(WaveLabel(place, 238, kYourColour, "lblYourWave")),
+      m_lblYourWave(WaveLabel(place, 242, kYourColour, "lblYourWave")),
       m_lblModelTitle(LabelStyle{kWaveLeft, 150, kWaveWidth, 14, 8, true, kModelColour}.Make(
           place.Ui, place.Window, "lblModelTitle")),
-      m_lblYourTitle(LabelStyle{kWaveLeft, 224, kWaveWidth, 14, 8, true, kYourColour}.Make(
+      m_lblYourTitle(LabelStyle{kWaveLeft, 228, kWaveWidth, 14, 8, true, kYourColour}.Make(
           place.Ui, place.Window, "lblYourTitle")),
       m_buttons(place.Ui, place.Window, "roseTool", place.Course / "components",
                 ButtonPanel::Place{200, 346, 410, 40},

@@ -137,7 +137,7 @@ TEST_F(ReviewWindowTest, TheProgressReportShowsMasteryPerUnitAndTheReviewForecas
     };
 
     const std::string day2 = report(100);
-    EXPECT_NE(day2.find("Reviews due in the next 14 days: today 2, 4 Jan 1.\n"), std::string::npos) << day2;
+    EXPECT_NE(day2.find("Reviews due in the next 14 days: today: 2, 4 Jan: 1.\n"), std::string::npos) << day2;
     EXPECT_NE(day2.find("Unit 1: Greetings (0 of 2 mastered, 1 practised)\n"), std::string::npos) << day2;
     EXPECT_NE(day2.find("quiz best 100 %, practised\n"), std::string::npos) << day2;
 
