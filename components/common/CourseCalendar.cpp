@@ -1,11 +1,12 @@
 #include "components/common/CourseCalendar.h"
 
 #include "core/AutomationDate.h"
+#include "platform/system/Settings.h"
 
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
+#include <string>
 
 namespace components {
 
@@ -25,8 +26,8 @@ std::optional<int> NumberAt(std::string_view text, size_t from, size_t length) {
 CourseCalendar::Clock CourseCalendar::SystemClock() {
     return [] {
         const double now = core::AutomationDateFromTimePoint(std::chrono::system_clock::now());
-        const char* today = std::getenv("COURSEHOST_TODAY");
-        const std::optional<double> day = today != nullptr ? DayOf(today) : std::nullopt;
+        const std::optional<std::string> today = platform::system::Settings::Process().Value("Today");
+        const std::optional<double> day = today ? DayOf(*today) : std::nullopt;
         return day ? *day + (now - std::floor(now)) : now;
     };
 }

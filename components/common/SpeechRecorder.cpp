@@ -3,19 +3,18 @@
 #include "core/Error.h"
 #include "core/Guard.h"
 #include "platform/system/FileContent.h"
-
-#include <cstdlib>
+#include "platform/system/Settings.h"
 
 namespace components {
 
 namespace {
 
 std::optional<SpokenSound> StandIn() {
-    const char* file = std::getenv("COURSEHOST_MICROPHONE_FILE");
-    if (file == nullptr || *file == '\0')
+    const std::optional<std::string> file = platform::system::Settings::Process().Value("MicrophoneFile");
+    if (!file || file->empty())
         return std::nullopt;
     std::optional<std::string> bytes;
-    core::Guard([&] { bytes = platform::system::ReadFileContent(file); }, [](const core::Error&) {});
+    core::Guard([&] { bytes = platform::system::ReadFileContent(*file); }, [](const core::Error&) {});
     return bytes ? SpokenSound::FromWave(*bytes) : std::nullopt;
 }
 

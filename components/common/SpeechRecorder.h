@@ -8,9 +8,9 @@
 
 namespace components {
 
-// The learner's microphone for the Speak tool. The setting COURSEHOST_MICROPHONE_FILE, naming a WAV file,
-// stands in for the microphone: every recording is that file's sound, so that the tool can be tried on a
-// machine without one.
+// The learner's microphone for the Speak tool. The setting MicrophoneFile (COURSEHOST_MICROPHONE_FILE),
+// naming a WAV file, stands in for the microphone: every recording is that file's sound, so that the tool can
+// be tried on a machine without one.
 class SpeechRecorder {
 public:
     explicit SpeechRecorder(platform::Platform& ui);

@@ -33,6 +33,13 @@ constexpr std::array kDefinitions = {
                       "none: -server reads the seat's copy"},
     SettingDefinition{"CourseFolder", "COURSEHOST_COURSE", "the course folder (disc root, menu, pictures)",
                       "the folder course beside the components, else the installed demo course"},
+    SettingDefinition{"Today", "COURSEHOST_TODAY",
+                      "the day the course dates reviews, scores and progress by, written 2027-01-04: to try "
+                      "several days of review in one sitting",
+                      "the system's date"},
+    SettingDefinition{"MicrophoneFile", "COURSEHOST_MICROPHONE_FILE",
+                      "a WAV file the Speak tool records instead of the microphone",
+                      "the system's default input"},
 };
 #else
 constexpr std::array kDefinitions = {
@@ -66,6 +73,13 @@ constexpr std::array kDefinitions = {
                       "$XDG_RUNTIME_DIR, else /tmp"},
     SettingDefinition{"DocumentOpener", "COURSEHOST_OPENER", "the program that opens documents (the manual)",
                       "xdg-open"},
+    SettingDefinition{"Today", "COURSEHOST_TODAY",
+                      "the day the course dates reviews, scores and progress by, written 2027-01-04: to try "
+                      "several days of review in one sitting",
+                      "the system's date"},
+    SettingDefinition{"MicrophoneFile", "COURSEHOST_MICROPHONE_FILE",
+                      "a WAV file the Speak tool records instead of the microphone",
+                      "the system's default input"},
 };
 #endif
 

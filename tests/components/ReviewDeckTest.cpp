@@ -3,8 +3,10 @@
 #include "components/common/CourseCalendar.h"
 #include "components/common/LessonMastery.h"
 #include "core/Error.h"
+#include "tests/support/EnvironmentVariable.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -218,6 +220,16 @@ class CourseCalendarTest : public ::testing::TestWithParam<NamedDay> {};
 
 TEST_P(CourseCalendarTest, ReadsTheDayOfTheSetting) {
     EXPECT_EQ(CourseCalendar::DayOf(GetParam().Text), GetParam().Day);
+}
+
+TEST(CourseCalendarTest, TheTodaySettingMovesTheCalendarToThatDayAndNothingElse) {
+    {
+        EnvironmentVariable today("COURSEHOST_TODAY", "2027-01-04");
+        EXPECT_EQ(std::floor(CourseCalendar::SystemClock()()), 46391);
+    }
+    EnvironmentVariable unreadable("COURSEHOST_TODAY", "someday");
+    const double now = CourseCalendar::SystemClock()();
+    EXPECT_GT(now, 46000) << "the system's date";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CourseCalendarTest,

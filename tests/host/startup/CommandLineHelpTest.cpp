@@ -40,7 +40,8 @@ TEST(CommandLineHelpTest, NamesEveryOptionAndSettingWithItsVariable) {
           "Seat (COURSEHOST_SEAT)", "ServerCourse (COURSEHOST_SERVER_COURSE)",
           "CourseFolder (COURSEHOST_COURSE)", "CodePage (COURSEHOST_ACP)",
           "RegistryFile (COURSEHOST_REGISTRY)", "SystemRegistryFile (COURSEHOST_SYSTEM_REGISTRY)",
-          "RuntimeFolder (COURSEHOST_RUNTIME_DIR)", "DocumentOpener (COURSEHOST_OPENER)"})
+          "RuntimeFolder (COURSEHOST_RUNTIME_DIR)", "DocumentOpener (COURSEHOST_OPENER)",
+          "Today (COURSEHOST_TODAY)", "MicrophoneFile (COURSEHOST_MICROPHONE_FILE)"})
         EXPECT_NE(text.find(std::string("\n  ") + setting + "\n"), std::string::npos) << setting;
     EXPECT_NE(text.find("/etc/coursehost/coursehost.conf"), std::string::npos);
 }
