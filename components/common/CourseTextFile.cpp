@@ -1,20 +1,16 @@
 #include "components/common/CourseTextFile.h"
 
 #include "core/CodePage.h"
-
-#include <fstream>
-#include <iterator>
+#include "platform/system/FileContent.h"
 
 namespace components {
 
 std::optional<std::string> CourseTextFile::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> bytes =
+        platform::system::ReadFileWithin(file, platform::system::FileCap::kCourseText);
+    if (!bytes)
         return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return core::DecodeCodePage(bytes, core::SystemCodePage());
+    return core::DecodeCodePage(*bytes, core::SystemCodePage());
 }
 
 std::optional<std::vector<std::string>> CourseTextFile::ReadLines(const std::filesystem::path& file) {

@@ -253,7 +253,12 @@ std::string CResourceMgr::ReadCourseText(const std::string& fileName) const {
     const std::filesystem::path name(fileName);
     if (name.empty() || name != name.filename() || fileName == "." || fileName == "..")
         return "The text \"" + fileName + "\" cannot be shown.";
-    const std::optional<std::string> text = CourseTextFile::Read(m_courseRoot / "texts" / name);
+    std::optional<std::string> text;
+    std::string problem;
+    core::Guard([&] { text = CourseTextFile::Read(m_courseRoot / "texts" / name); },
+                [&](const core::Error& error) { problem = error.Description(); });
+    if (!problem.empty())
+        return "The text \"" + fileName + "\" cannot be read: " + problem;
     if (!text)
         return "The text \"" + fileName + "\" is not part of this course.";
     return *text;

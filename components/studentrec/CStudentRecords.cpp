@@ -23,7 +23,11 @@ constexpr std::int32_t kInformation = 8;
 
 std::vector<std::string> ListedNames(const std::filesystem::path& file) {
     std::vector<std::string> names;
-    for (std::string& line : CourseTextFile::ReadLines(file).value_or(std::vector<std::string>{})) {
+    std::vector<std::string> lines;
+    // A list that cannot be read names nobody; the learners with folders are still offered.
+    core::Guard([&] { lines = CourseTextFile::ReadLines(file).value_or(std::vector<std::string>{}); },
+                [](const core::Error&) {});
+    for (std::string& line : lines) {
         if (!line.empty() && line.front() != '#' && StudentFolders::IsUsableName(line))
             names.push_back(std::move(line));
     }

@@ -7,13 +7,15 @@
 #include "host/startup/GetLine.h"
 #include "host/startup/modMain.h"
 #include "platform/Platform.h"
+#include "platform/system/FileContent.h"
 #include "platform/system/Utf8Path.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -30,21 +32,19 @@ constexpr std::int32_t kPathFileAccessError = 75;
 
 enum class DuplicateKey { Replace, KeepFirst };
 
+// The whole file at once, as a course's file may be hostile: only a regular file (a device or a pipe would
+// never end, or never answer), of at most FileCap::kConfiguration bytes.
 std::unique_ptr<std::istream> OpenFile(const std::string& path) {
     namespace fs = std::filesystem;
     const fs::path file = platform::system::PathFromUtf8(path);
+    std::optional<std::string> content =
+        platform::system::ReadFileWithin(file, platform::system::FileCap::kConfiguration);
+    if (content)
+        return std::make_unique<std::istringstream>(std::move(*content), std::ios::binary);
     std::error_code ignored;
-    // A folder opens on POSIX and only fails when read; refuse it here so it fails like a missing file.
-    if (fs::is_directory(file, ignored))
-        throw core::Error(kPathFileAccessError, "Path/File access error");
-    auto stream = std::make_unique<std::ifstream>(file, std::ios::binary);
-    if (stream->is_open())
-        return stream;
     if (file.has_parent_path() && !fs::exists(file.parent_path(), ignored))
         throw core::Error::Standard(core::ErrorNumber::kPathNotFound);
-    if (!fs::exists(file, ignored))
-        throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
-    throw core::Error(kPathFileAccessError, "Path/File access error");
+    throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
 }
 
 // One line's bytes without its end; false at the end of the file. CR LF, a lone CR and a lone LF each end a

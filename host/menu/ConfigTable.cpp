@@ -23,7 +23,8 @@ bool ConfigTable::Contains(std::string_view key) const {
 const std::string& ConfigTable::Item(std::string_view key) const {
     const auto entry = m_entries.find(key);
     if (entry == m_entries.end())
-        throw core::Error::Standard(core::ErrorNumber::kInvalidProcedureCall);
+        throw core::Error(core::ErrorNumber::kInvalidProcedureCall,
+                          "Invalid procedure call or argument: it has no key " + std::string(key));
     return entry->second;
 }
 

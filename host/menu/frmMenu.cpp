@@ -154,7 +154,8 @@ bool frmMenu::Init(std::string BmpPath, std::string ResourceDir, const core::Var
     m_tree->ResetSelectionState();
 
     ConfigTable config;
-    ConfigStep([&] { config = m_reader.ReadConfig(ResourceDir + "menu.cfg"); });
+    m_configFile = ResourceDir + "menu.cfg";
+    ConfigStep([&] { config = m_reader.ReadConfig(m_configFile); });
     m_config = &config;
 
     TreeStyle style = m_tree->Style();
@@ -396,10 +397,12 @@ void frmMenu::RunFinalStage(const core::Variant& Config) {
     m_listener.Progress(0.5f);
 }
 
+// The message says which file, and what in it, so that whoever mends the course knows where to look.
 void frmMenu::ConfigStep(const std::function<void()>& step) {
-    core::Guard(step, [this](const core::Error&) {
-        m_ui.MessageBox(kProgramTitle, kConfigError, platform::MessageButtons::OK,
-                        platform::MessageIcon::None);
+    core::Guard(step, [this](const core::Error& error) {
+        m_ui.MessageBox(kProgramTitle,
+                        std::string(kConfigError) + "\r\n\r\n" + m_configFile + ": " + error.Description(),
+                        platform::MessageButtons::OK, platform::MessageIcon::None);
     });
 }
 

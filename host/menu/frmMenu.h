@@ -126,6 +126,8 @@ private:
     core::Variant m_CultureTip = core::Variant::Text("");
     core::Variant m_LearningStrategy = core::Variant::Text("");
     std::string m_toolbar;
+    // The configuration file being read, which the configuration errors name.
+    std::string m_configFile;
     std::string m_UnitFont;
     std::string m_LessonFont;
     std::string m_ToolFont;

@@ -3,7 +3,10 @@
 #include "TestFolder.h"
 #include "core/Error.h"
 #include "platform/fake/FakePlatform.h"
+#include "platform/system/FileContent.h"
+#include "platform/system/Utf8Path.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <ios>
@@ -172,10 +175,22 @@ TEST_F(ConfigReaderTest, MissingDefinitionFileShowsTwoMessagesAndGivesEmptyText)
     EXPECT_THAT(MessageTexts(m_ui), ElementsAre("File not found", "FileOpen Error"));
 }
 
+// A course's file may be hostile: one larger than any configuration is refused before it is read through.
+TEST_F(ConfigReaderTest, AFileLargerThanAnyConfigurationIsNotOpened) {
+    const std::string path = m_folder.Write("menu.cfg", "[CONFIG]\r\nUnitFont = Arial\r\n");
+    std::filesystem::resize_file(platform::system::PathFromUtf8(path),
+                                 platform::system::FileCap::kConfiguration + 1);
+
+    EXPECT_THAT(EntriesOf(m_reader.ReadConfig(path)), IsEmpty());
+    EXPECT_THAT(MessageTexts(m_ui), ElementsAre("File " + path + " could not be opened."));
+}
+
 // A missing toolbar key makes the menu read its resource folder itself.
 TEST_F(ConfigReaderTest, FolderAsDefinitionFileShowsTwoMessages) {
     EXPECT_EQ(m_reader.ReadDefinitionText(m_folder.Folder()), "");
-    EXPECT_THAT(MessageTexts(m_ui), ElementsAre("Path/File access error", "FileOpen Error"));
+    EXPECT_THAT(MessageTexts(m_ui), ElementsAre("Path/File access error: cannot read " + m_folder.Folder() +
+                                                    ": it is a folder, not a file",
+                                                "FileOpen Error"));
 }
 
 TEST(CleanConfigLineTest, TabsBecomeBlanksAndOnlyBlanksAreTrimmed) {

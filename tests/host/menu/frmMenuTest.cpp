@@ -125,6 +125,10 @@ protected:
 
     std::string BmpPath() const { return m_folder.Folder() + "pcx/"; }
     std::string ResourceDir() const { return m_folder.Folder() + "res/"; }
+    // What the reader says of the resource folder read as the toolbar's description.
+    std::string FolderRefused() const {
+        return "Path/File access error: cannot read " + ResourceDir() + ": it is a folder, not a file";
+    }
     void SetConfig(const std::string& key, const std::optional<std::string>& value) {
         m_folder.Write("res/menu.cfg", ConfigWith(key, value));
     }
@@ -140,10 +144,11 @@ protected:
             .Write(m_events.ProgressFile);
     }
 
+    // Each box's first paragraph: the configuration error's second names the file and what is wrong.
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> texts;
         for (const auto& box : m_ui.MessageBoxes())
-            texts.push_back(box.Text);
+            texts.push_back(box.Text.substr(0, box.Text.find("\r\n\r\n")));
         return texts;
     }
     platform::fake::FakePictureButton& Button(std::string_view name) { return m_ui.FindPictureButton(name); }
@@ -357,8 +362,18 @@ TEST_F(frmMenuTest, ColourInLowerCaseIsRead) {
 TEST_F(frmMenuTest, MissingToolbarKeyReadsTheFolderAndHandsOverNoDescription) {
     SetConfig("toolbar", std::nullopt);
     EXPECT_TRUE(Init());
-    EXPECT_THAT(MessageTexts(), ElementsAre(kConfigError, "Path/File access error", "FileOpen Error"));
+    EXPECT_THAT(MessageTexts(), ElementsAre(kConfigError, FolderRefused(), "FileOpen Error"));
     EXPECT_THAT(m_ui.Log().Lines("roseResourceTB"), Contains("roseResourceTB.LoadDescription(\"\")"));
+}
+
+TEST_F(frmMenuTest, AConfigurationErrorNamesTheFileAndWhatIsWrongInIt) {
+    SetConfig("UnitFont", std::nullopt);
+    EXPECT_TRUE(Init());
+    ASSERT_FALSE(m_ui.MessageBoxes().empty());
+    EXPECT_EQ(m_ui.MessageBoxes().front().Text,
+              "Main menu configuration error.\r\n\r\n" + ResourceDir() +
+                  "menu.cfg: Invalid procedure call or argument: it has no key "
+                  "UnitFont");
 }
 
 TEST_F(frmMenuTest, MissingConfigurationShowsTheReaderMessageThenOnePerStepAndStillShows) {
@@ -369,7 +384,7 @@ TEST_F(frmMenuTest, MissingConfigurationShowsTheReaderMessageThenOnePerStepAndSt
     // wallpaper; the two tree pictures; the message label's 8 keys; OpenHelpAtStartUp.
     std::vector<std::string> expected = {"File " + ResourceDir() + "menu.cfg could not be opened."};
     expected.insert(expected.end(), 71, kConfigError);
-    expected.insert(expected.end(), {"Path/File access error", "FileOpen Error"});
+    expected.insert(expected.end(), {FolderRefused(), "FileOpen Error"});
     expected.insert(expected.end(), 2 + 7 + 9 + 7 + 2 + 8 + 1, kConfigError);
     EXPECT_THAT(MessageTexts(), ElementsAreArray(expected));
 
