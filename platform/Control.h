@@ -26,6 +26,8 @@ public:
     virtual bool Visible() const = 0;
     virtual void BringToFront() = 0;
     virtual WindowHandle Handle() const = 0;
+    // Gives the control the keyboard focus; a control that takes none (a label) ignores it.
+    virtual void SetFocus() = 0;
     virtual void SetAccessibleName(std::string_view name) = 0;
     virtual std::string AccessibleName() const = 0;
 };

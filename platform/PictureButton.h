@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -19,10 +20,10 @@ protected:
     ~PictureButtonEvents() = default;
 };
 
-// The picture-button control: a background picture and named sets of picture buttons on it, reporting clicks and
-// pointer movement by button name. A set is built BeginButtonSet, AddButton (and SetButtonToolTip) per button,
-// ButtonSetDone, EndButtonSet; states change only after the set is closed. Button states: 0 on, 1 off and shown
-// disabled, 3 off and hidden; an off button reports no click.
+// The picture-button control: a background picture and named sets of picture buttons on it, reporting clicks
+// and pointer movement by button name. A set is built BeginButtonSet, AddButton (and SetButtonToolTip) per
+// button, ButtonSetDone, EndButtonSet; states change only after the set is closed. Button states: 0 on, 1 off
+// and shown disabled, 3 off and hidden; an off button reports no click.
 class PictureButton : public Control {
 public:
     enum class DisplaySetting { First, Second, Third };
@@ -45,7 +46,8 @@ public:
     virtual void SetLabelColor(Colour colour) = 0;
     virtual void SetToolbarSetting(std::int16_t value) = 0;
 
-    // Draws the part of a width x height window background under the control, so the control looks transparent.
+    // Draws the part of a width x height window background under the control, so the control looks
+    // transparent.
     virtual void SetWallpaper(const PicturePtr& picture, std::int16_t width, std::int16_t height,
                               std::int16_t& partWidth, std::int16_t& partHeight, std::int16_t mode) = 0;
     // Builds buttons from a description text: see the backend for its format.
@@ -58,6 +60,20 @@ public:
     virtual void ButtonSetDone() = 0;
     virtual void EndButtonSet(std::string_view setName) = 0;
     virtual void SetButtonState(std::string_view name, std::int16_t state, bool redraw) = 0;
+
+    // The buttons of the shown set, or of the description, in their order, and their tooltips.
+    virtual std::vector<std::string> ButtonNames() const = 0;
+    virtual std::string ButtonToolTip(std::string_view name) const = 0;
+    // What a screen reader says for the button, which it reads as a push button: the name given here, else
+    // its name with its words apart (common::AccessibleButtonName); the tooltip is its description.
+    virtual void SetButtonAccessibleName(std::string_view name, std::string_view text) = 0;
+    virtual std::string ButtonAccessibleName(std::string_view name) const = 0;
+    // The button the keyboard stands on, drawn with a focus mark while the control has the focus; empty for
+    // none. Names of no button are passed over.
+    virtual void SetFocusedButton(std::string_view name) = 0;
+    // The letter that, with Alt, presses the button; its tooltip shows it (common::ToolTipWithAccessKey).
+    virtual void SetButtonAccessKey(std::string_view name, char letter) = 0;
+    virtual std::string FocusedButton() const = 0;
 };
 
 } // namespace platform

@@ -25,12 +25,16 @@ protected:
     ~TreeViewEvents() = default;
 };
 
+// What a node's item has reached, shown by a mark beside its text and told to a screen reader as its state,
+// so that no colour alone carries it; marks combine.
+enum NodeMark : int { kNodeEntered = 1, kNodePractised = 2, kNodeMastered = 4 };
+
 // How a new node relates to its relative, as the tree control numbers it.
 enum class NodeRelationship { Last = 1, Child = 4 };
 
-// The tree-view control. Nodes are addressed by key, unique per tree; an operation on a key that names no node
-// throws core::Error. Qt: a QTreeWidget with per-item colours and fonts. Windows: the bought tree control.
-// Fake: a node list with every property, recording each call.
+// The tree-view control. Nodes are addressed by key, unique per tree; an operation on a key that names no
+// node throws core::Error. Qt: a QTreeWidget with per-item colours and fonts. Windows: the bought tree
+// control. Fake: a node list with every property, recording each call.
 class TreeView : public Control {
 public:
     virtual void SetListener(TreeViewEvents* listener) = 0;
@@ -50,6 +54,15 @@ public:
     virtual void SetNodeBold(std::string_view key, bool bold) = 0;
     virtual void SetNodeExpanded(std::string_view key, bool expanded) = 0;
     virtual void SetNodeSelected(std::string_view key, bool selected) = 0;
+    // NodeMark values joined; 0 for none.
+    virtual void SetNodeMarks(std::string_view key, int marks) = 0;
+    virtual int NodeMarks(std::string_view key) const = 0;
+
+    // The node the keyboard stands on, which the arrows move and which shows the focus mark while the tree
+    // has the focus; apart from the selected state, which the menu paints itself. A key that names no node
+    // throws core::Error.
+    virtual void SetCurrentNode(std::string_view key) = 0;
+    virtual std::optional<std::string> CurrentNode() const = 0;
 
     // The key of the tree's selected node, if any.
     virtual std::optional<std::string> SelectedNode() const = 0;

@@ -106,6 +106,7 @@ void CourseTree::AddStyledNode(platform::TreeView& tree, const std::string& rela
     tree.SetNodeFontSize(item.ToolId(), fontSize);
     tree.SetNodeBackColor(item.ToolId(), platform::kNoColour);
     tree.SetNodeForeColor(item.ToolId(), fore);
+    tree.SetNodeMarks(item.ToolId(), item.Entered() ? platform::kNodeEntered : 0);
 }
 
 void CourseTree::MarkLastVisitedLesson(int16_t unitNum) {
@@ -213,7 +214,7 @@ void CourseTree::SimulateUnitClick(bool forceReselect) {
 // --- Clicks ---
 
 bool CourseTree::ClickIsReal(platform::TreeView& tree, const std::string& key) const {
-    if (m_bSimulatedClick) {
+    if (m_bSimulatedClick || m_bKeyPressed) {
         return true;
     }
     if (!m_bMouseDown) {
@@ -452,6 +453,35 @@ void CourseTree::TreeNodeClick(TreeRole tree, const std::string& key) {
     } else {
         LessonClick(key);
     }
+}
+
+void CourseTree::KeyboardClick(TreeRole tree, const std::string& key) {
+    const ScopedFlag pressed(m_bKeyPressed);
+    TreeNodeClick(tree, key);
+}
+
+std::string CourseTree::FirstUnitKey() const {
+    std::string first;
+    m_MenuList->ForEach([&](const CourseItem& item) {
+        if (item.ItemType() != kUnitItem)
+            return true;
+        first = item.ToolId();
+        return false;
+    });
+    return first;
+}
+
+std::string CourseTree::FirstLessonKey() const {
+    std::string first;
+    if (m_SelUnitNum <= 0)
+        return first;
+    m_MenuList->ForEachOfUnit(m_SelUnitNum, [&](const CourseItem& item) {
+        if (item.ItemType() != kLessonItem)
+            return true;
+        first = item.ToolId();
+        return false;
+    });
+    return first;
 }
 
 void CourseTree::LessonNodeToggled(const std::string& key) {

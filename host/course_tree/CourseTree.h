@@ -104,6 +104,11 @@ public:
     void TreeMouseUp();
     void TreeMouseMove(TreeRole tree, float x, float y);
     void TreeNodeClick(TreeRole tree, const std::string& key);
+    // Enter or Space on a node: the node's click, real as a click with the mouse is.
+    void KeyboardClick(TreeRole tree, const std::string& key);
+    // The first unit of the list and the first lesson of the selected unit; empty when there is none.
+    std::string FirstUnitKey() const;
+    std::string FirstLessonKey() const;
     // The lesson tree's expand and collapse.
     void LessonNodeToggled(const std::string& key);
 
@@ -154,6 +159,7 @@ private:
     int16_t m_MouseY = 0;
     bool m_bMouseDown = false;
     bool m_bSimulatedClick = false;
+    bool m_bKeyPressed = false;
     bool m_bForceReselect = false;
     bool m_bUnitClickBusy = false;
     bool m_bFillingLessons = false;

@@ -101,7 +101,12 @@ frmMenu::frmMenu(platform::Platform& ui, platform::FrameWindow& frame, frmMenuEv
       m_tmrExit(ui.CreateTimer("tmrExit", m_exitTimerEvents)),
       m_tmrCursorCheck(ui.CreateTimer("tmrCursorCheck", m_cursorCheckEvents)),
       m_tree(std::make_unique<CourseTree>(ui, *m_window, *m_lblMessage, *m_SSUnitTree, *m_SSLessonTree,
-                                          *m_tmrCursorCheck, static_cast<CourseTreeEvents&>(*this))) {
+                                          *m_tmrCursorCheck, static_cast<CourseTreeEvents&>(*this))),
+      m_keyboard({*m_window, *m_SSUnitTree, *m_SSLessonTree, *m_roseResourceTB, *m_roseTabs, *m_roseExit},
+                 *m_tree,
+                 {[this](const std::string& name) { ToolbarClick(name); },
+                  [this](const std::string& name) { TabClick(name); },
+                  [this](const std::string&) { ExitClick(); }}) {
     CreateControls();
     Load();
 }
@@ -189,6 +194,7 @@ bool frmMenu::Init(std::string BmpPath, std::string ResourceDir, const core::Var
     ConfigStep([&] { m_lblMessage->SetCaption(kStartUpMessage); });
     ConfigStep([&] { m_OpenHelpAtStartUp = Boolean("OpenHelpAtStartUp"); });
     m_config = nullptr;
+    m_keyboard.NameControls();
 
     return core::Guard([&] { RunFinalStage(Config); },
                        [&](const core::Error& error) {
@@ -434,6 +440,7 @@ void frmMenu::Showme(bool state) {
     m_window->SetEnabled(true);
     m_ui.SetPointer(platform::PointerKind::Default);
     m_tmrCursorCheck->SetEnabled(true);
+    m_keyboard.FocusUnits();
 }
 
 void frmMenu::Refresh() {
@@ -536,6 +543,8 @@ void frmMenu::OnMouseMove(int, int, float, float) {
 
 void frmMenu::OnKeyDown(int& keyCode, int shift) {
     m_tree->KeyDown(keyCode, shift);
+    if (keyCode != 0)
+        m_keyboard.KeyDown(keyCode, shift);
 }
 
 } // namespace host

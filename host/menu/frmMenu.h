@@ -4,6 +4,7 @@
 #include "host/course_tree/CourseTree.h"
 #include "host/course_tree/CourseTreeEvents.h"
 #include "host/menu/ConfigReader.h"
+#include "host/menu/MenuKeyboard.h"
 #include "host/menu/PictureButtonRelay.h"
 #include "host/menu/TimerRelay.h"
 #include "host/menu/frmMenuEvents.h"
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<platform::Timer> m_tmrExit;
     std::unique_ptr<platform::Timer> m_tmrCursorCheck;
     std::unique_ptr<CourseTree> m_tree;
+    MenuKeyboard m_keyboard;
 
     // Held only while Init runs.
     const ConfigTable* m_config = nullptr;

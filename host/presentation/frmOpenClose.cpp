@@ -102,6 +102,14 @@ void frmOpenClose::OnVideoClick() {
         m_ctlTimerVideo->SetEnabled(true);
 }
 
+// Escape or Space skips the opening as a click on the movie does.
+void frmOpenClose::OnKeyDown(int& keyCode, int shift) {
+    if (!m_isOpening || shift != 0 || (keyCode != platform::kKeyEscape && keyCode != platform::kKeySpace))
+        return;
+    keyCode = 0;
+    OnVideoClick();
+}
+
 void frmOpenClose::OnClick() {
     if (!m_isOpening)
         return;

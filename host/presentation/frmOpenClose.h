@@ -45,7 +45,7 @@ private:
     void OnVideoClick() override;
     void OnClick() override;
     void OnMouseMove(int, int, float, float) override {}
-    void OnKeyDown(int&, int) override {}
+    void OnKeyDown(int& keyCode, int shift) override;
     void OnTimer() override;
 
     platform::Platform& m_ui;

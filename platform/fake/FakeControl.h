@@ -57,10 +57,12 @@ public:
         m_desktop->BringToFront(*this);
     }
     WindowHandle Handle() const override { return m_handle; }
-    void SetAccessibleName(std::string_view name) override {
-        LogCall("SetAccessibleName", name);
-        m_accessibleName = name;
+    // Focus and names are state the tests read; they stay out of the transcript.
+    void SetFocus() override {
+        if (FakeSurface* surface = Surface())
+            surface->SetFocusedControl(m_name);
     }
+    void SetAccessibleName(std::string_view name) override { m_accessibleName = name; }
     std::string AccessibleName() const override { return m_accessibleName; }
 
     // Test side.

@@ -1,6 +1,9 @@
 #include "platform/fake/FakePictureButton.h"
 
 #include "core/Error.h"
+#include "core/Guard.h"
+#include "platform/common/ButtonDescription.h"
+#include "platform/common/FocusOrder.h"
 
 #include <algorithm>
 #include <utility>
@@ -209,6 +212,66 @@ FakePictureButton::ButtonSet& FakePictureButton::OpenSet() {
 void FakePictureButton::FailWhenMissing(std::string_view fileName) const {
     if (!fileName.empty() && Desktop().IsButtonPictureMissing(fileName))
         throw core::Error::Standard(core::ErrorNumber::kFileNotFound);
+}
+
+namespace {
+
+// A description the real backends cannot read gives them no buttons.
+std::vector<common::ButtonSpec> DescriptionButtons(const std::string& description) {
+    std::vector<common::ButtonSpec> buttons;
+    core::Guard([&] { buttons = common::ButtonDescription::ParseText(description); },
+                [](const core::Error&) {});
+    return buttons;
+}
+
+} // namespace
+
+std::vector<std::string> FakePictureButton::ButtonNames() const {
+    std::vector<std::string> names;
+    for (const ButtonSet& set : m_sets) {
+        if (!set.Ended)
+            continue;
+        for (const Button& button : set.Buttons)
+            names.push_back(button.Name);
+    }
+    for (const common::ButtonSpec& button : DescriptionButtons(m_settings.Description))
+        names.push_back(button.name);
+    return names;
+}
+
+std::string FakePictureButton::ButtonToolTip(std::string_view name) const {
+    if (const Button* button = FindButton(name))
+        return button->ToolTip;
+    for (const common::ButtonSpec& button : DescriptionButtons(m_settings.Description)) {
+        if (button.name == name)
+            return button.toolTip;
+    }
+    return {};
+}
+
+void FakePictureButton::SetButtonAccessibleName(std::string_view name, std::string_view text) {
+    m_accessibleNames.insert_or_assign(std::string(name), std::string(text));
+}
+
+std::string FakePictureButton::ButtonAccessibleName(std::string_view name) const {
+    const auto given = m_accessibleNames.find(name);
+    return common::AccessibleButtonName(name, given == m_accessibleNames.end() ? "" : given->second);
+}
+
+void FakePictureButton::SetFocusedButton(std::string_view name) {
+    const std::vector<std::string> names = ButtonNames();
+    if (name.empty() || std::ranges::find(names, name) != names.end())
+        m_focusedButton = name;
+}
+
+void FakePictureButton::SetButtonAccessKey(std::string_view name, char letter) {
+    m_accessKeys.insert_or_assign(std::string(name), letter);
+}
+
+std::string FakePictureButton::ShownToolTip(std::string_view name) const {
+    const auto key = m_accessKeys.find(name);
+    return key == m_accessKeys.end() ? ButtonToolTip(name)
+                                     : common::ToolTipWithAccessKey(ButtonToolTip(name), key->second);
 }
 
 } // namespace platform::fake

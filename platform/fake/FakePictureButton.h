@@ -4,6 +4,7 @@
 #include "platform/fake/FakeControl.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -84,6 +85,16 @@ public:
     void ButtonSetDone() override;
     void EndButtonSet(std::string_view setName) override;
     void SetButtonState(std::string_view name, std::int16_t state, bool redraw) override;
+    // The buttons of the closed sets, then those of the description, read as the desktop backends read it.
+    std::vector<std::string> ButtonNames() const override;
+    std::string ButtonToolTip(std::string_view name) const override;
+    void SetButtonAccessibleName(std::string_view name, std::string_view text) override;
+    std::string ButtonAccessibleName(std::string_view name) const override;
+    void SetFocusedButton(std::string_view name) override;
+    std::string FocusedButton() const override { return m_focusedButton; }
+    void SetButtonAccessKey(std::string_view name, char letter) override;
+    // Test side: the tooltip as the learner sees it, with the access key's hint.
+    std::string ShownToolTip(std::string_view name) const;
 
     // Test side: state.
     const Settings& GetSettings() const { return m_settings; }
@@ -110,6 +121,9 @@ private:
     Settings m_settings;
     std::vector<ButtonSet> m_sets;
     std::optional<size_t> m_openSet;
+    std::map<std::string, std::string, std::less<>> m_accessibleNames;
+    std::string m_focusedButton;
+    std::map<std::string, char, std::less<>> m_accessKeys;
 };
 
 } // namespace platform::fake

@@ -110,6 +110,41 @@ void FakeTreeView::SetNodeSelected(std::string_view key, bool selected) {
         m_nodes[index].Selected = false;
 }
 
+void FakeTreeView::SetNodeMarks(std::string_view key, int marks) {
+    At(key).Marks = marks;
+}
+
+int FakeTreeView::NodeMarks(std::string_view key) const {
+    return At(key).Marks;
+}
+
+void FakeTreeView::SetCurrentNode(std::string_view key) {
+    m_current = m_nodes[Find(key)].Key;
+}
+
+std::optional<std::string> FakeTreeView::CurrentNode() const {
+    if (m_current.empty() || !HasNode(m_current))
+        return std::nullopt;
+    return m_current;
+}
+
+void FakeTreeView::FireArrow(int keyCode) {
+    LogEvent("Arrow", keyCode);
+    const std::vector<size_t> rows = VisibleRows();
+    if (rows.empty())
+        return;
+    const auto at = std::ranges::find_if(rows, [&](size_t row) { return m_nodes[row].Key == m_current; });
+    if (at == rows.end()) {
+        m_current = m_nodes[rows.front()].Key;
+        return;
+    }
+    const auto index = static_cast<size_t>(at - rows.begin());
+    if (keyCode == kKeyUp && index > 0)
+        m_current = m_nodes[rows[index - 1]].Key;
+    else if (keyCode == kKeyDown && index + 1 < rows.size())
+        m_current = m_nodes[rows[index + 1]].Key;
+}
+
 std::optional<std::string> FakeTreeView::SelectedNode() const {
     const auto selected = std::ranges::find_if(m_nodes, &Node::Selected);
     if (selected == m_nodes.end())

@@ -32,6 +32,7 @@ public:
         bool Bold = false;
         bool Expanded = false;
         bool Selected = false;
+        int Marks = 0;
     };
 
     FakeTreeView(std::shared_ptr<FakeDesktop> desktop, const FakeSurface& surface, std::string name);
@@ -51,6 +52,11 @@ public:
     void SetNodeExpanded(std::string_view key, bool expanded) override;
     void SetNodeSelected(std::string_view key, bool selected) override;
     std::optional<std::string> SelectedNode() const override;
+    // Marks and the current node are state the tests read; they stay out of the transcript.
+    void SetNodeMarks(std::string_view key, int marks) override;
+    int NodeMarks(std::string_view key) const override;
+    void SetCurrentNode(std::string_view key) override;
+    std::optional<std::string> CurrentNode() const override;
     std::optional<std::string> HitTest(int x, int y) const override;
     void SetRedraw(bool redraw) override;
     void SetTabStops(std::string_view tabStops) override;
@@ -78,6 +84,9 @@ public:
     void FireFocusGained();
     void FireFocusLost();
     void FireExpand(std::string_view key);
+    // Up or Down as the tree takes them when its surface left them: the current node moves to the row above
+    // or below, the first row when there is none; no notification, as the real control sends no click.
+    void FireArrow(int keyCode);
     void FireCollapse(std::string_view key);
 
     // The pointer moves onto the node's row: cursor to that screen point, then a mouse move without buttons.
@@ -103,6 +112,7 @@ private:
     bool m_redraw = true;
     std::string m_tabStops;
     PicturePtr m_picture;
+    std::string m_current;
 };
 
 } // namespace platform::fake

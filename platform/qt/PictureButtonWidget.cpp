@@ -8,6 +8,10 @@
 
 #include "platform/qt/PictureButtonWidget.h"
 
+#include "platform/common/FocusOrder.h"
+#include "platform/qt/PictureButtonAccessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -34,6 +38,60 @@ QSize PictureButtonWidget::Button::Size() const {
 
 PictureButtonWidget::PictureButtonWidget(QWidget* surface) : QWidget(surface) {
     setMouseTracking(true);
+    // The host walks the focus itself; a click still gives the control the focus.
+    setFocusPolicy(Qt::ClickFocus);
+    PictureButtonAccessible::Install();
+}
+
+const PictureButtonWidget::Button* PictureButtonWidget::ShownButton(std::string_view name) const {
+    const std::vector<Button>& buttons = ShownButtons();
+    const auto found = std::ranges::find(buttons, name, &Button::name);
+    return found == buttons.end() ? nullptr : &*found;
+}
+
+void PictureButtonWidget::SetFocusedButton(std::string_view name) {
+    if (!name.empty() && !ShownButton(name))
+        return;
+    m_focused = std::string(name);
+    update();
+    if (hasFocus() && !m_focused.empty()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void PictureButtonWidget::SetAccessibleButtonName(std::string_view name, std::string_view text) {
+    m_accessibleNames.insert_or_assign(std::string(name), std::string(text));
+}
+
+std::string PictureButtonWidget::AccessibleButtonName(std::string_view name) const {
+    const auto given = m_accessibleNames.find(name);
+    return common::AccessibleButtonName(name, given == m_accessibleNames.end() ? "" : given->second);
+}
+
+void PictureButtonWidget::SetAccessKey(std::string_view name, char letter) {
+    for (auto& [set, buttons] : m_sets) {
+        for (Button& button : buttons) {
+            if (button.name == name)
+                button.accessKey = letter;
+        }
+    }
+}
+
+void PictureButtonWidget::Press(std::string_view name) {
+    const Button* button = ShownButton(name);
+    if (button && button->state == kOn && m_listener)
+        m_listener->OnButtonClick(button->name, m_shown);
+}
+
+void PictureButtonWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureButtonWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureButtonWidget::SetBackground(std::shared_ptr<const QtPicture> picture) {
@@ -149,6 +207,11 @@ void PictureButtonWidget::paintEvent(QPaintEvent*) {
         if (button.state != kOffHidden && button.picture)
             PaintButton(painter, button);
     }
+    const Button* focused = hasFocus() ? ShownButton(m_focused) : nullptr;
+    if (focused && focused->state != kOffHidden) {
+        painter.setPen(QPen(QColor(255, 214, 64), 2, Qt::DotLine));
+        painter.drawRect(focused->Rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 void PictureButtonWidget::PaintButton(QPainter& painter, const Button& button) const {
@@ -211,7 +274,10 @@ void PictureButtonWidget::TrackPointer(QPoint point) {
 void PictureButtonWidget::Enter(const Button& button) {
     m_hovered = button.name;
     update();
-    m_toolTip.ShowLater(ToQString(button.toolTip), QCursor::pos());
+    const std::string shown = button.accessKey != 0
+                                  ? common::ToolTipWithAccessKey(button.toolTip, button.accessKey)
+                                  : button.toolTip;
+    m_toolTip.ShowLater(ToQString(shown), QCursor::pos());
     // The listener may replace the shown set, and the button with it.
     const std::string entered = m_hovered;
     if (m_listener)

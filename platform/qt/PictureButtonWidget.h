@@ -7,6 +7,8 @@
 // - enter and leave of buttons that are on, a click when press and release fall on the same button that
 //   is on; a button turned off under the pointer is left at once
 // - tooltips after their delay (ButtonToolTip)
+// - a dotted focus frame on the focused button while the control has the focus; each shown button a push
+//   button for a screen reader (PictureButtonAccessible)
 
 #include "platform/PictureButton.h"
 #include "platform/qt/ButtonToolTip.h"
@@ -34,6 +36,7 @@ public:
         QPoint place;
         bool twoLooks = false;
         std::string toolTip;
+        char accessKey = 0;
         int state = kOn;
         QSize Size() const;
         QRect Rect() const { return {place, Size()}; }
@@ -64,6 +67,18 @@ public:
 
     const std::string& ShownSet() const { return m_shown; }
     const std::vector<Button>& ShownButtons() const;
+    // Null when the shown set has no button of that name.
+    const Button* ShownButton(std::string_view name) const;
+
+    void SetFocusedButton(std::string_view name);
+    const std::string& FocusedButton() const { return m_focused; }
+    void SetAccessibleButtonName(std::string_view name, std::string_view text);
+    // In every set; a name that no button has is passed over.
+    void SetAccessKey(std::string_view name, char letter);
+    // The name a screen reader says (common::AccessibleButtonName).
+    std::string AccessibleButtonName(std::string_view name) const;
+    // Presses the button as a click does, when it is on.
+    void Press(std::string_view name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +86,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const Button* ButtonAt(QPoint point) const;
@@ -91,6 +108,8 @@ private:
     std::string m_shown;
     std::string m_hovered;
     std::string m_pressed;
+    std::string m_focused;
+    std::map<std::string, std::string, std::less<>> m_accessibleNames;
 };
 
 } // namespace platform::qt

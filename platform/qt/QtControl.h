@@ -4,7 +4,7 @@
 // - Name; Left, Top, Width, Height in pixels of the surface
 // - Visible (the control's own flag, also while its surface is hidden); BringToFront
 // - Handle: the control's widget, which is what ChildWindowFromPoint finds on the surface
-// - SetAccessibleName / AccessibleName: the widget's accessible name
+// - SetFocus; SetAccessibleName / AccessibleName: the widget's accessible name
 
 #include "platform/Control.h"
 #include "platform/qt/WidgetHandle.h"
@@ -50,6 +50,10 @@ public:
             widget->raise();
     }
     WindowHandle Handle() const override { return WidgetHandle::Of(Widget()); }
+    void SetFocus() override {
+        if (QWidget* widget = Widget())
+            widget->setFocus(Qt::TabFocusReason);
+    }
     void SetAccessibleName(std::string_view name) override {
         if (QWidget* widget = Widget())
             widget->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));

@@ -8,6 +8,7 @@
 // - SetButtonState: 0 on, 3 off and hidden, any other value off and shown disabled; unknown names pass
 // - tooltip font size, colours and delay; DisplayOption, label font and the fixed settings are stored
 // - events ButtonClick, ButtonEnter, ButtonLeave with the button's name and the name of its set
+// - ButtonNames, ButtonToolTip, accessible names and the focused button of the shown set
 
 #include "platform/qt/QtPictureButton.h"
 
@@ -122,6 +123,40 @@ void QtPictureButton::EndButtonSet(std::string_view setName) {
 // Every state change repaints at once, so the redraw flag changes nothing here.
 void QtPictureButton::SetButtonState(std::string_view name, std::int16_t state, bool) {
     LiveWidget().SetState(name, state);
+}
+
+std::vector<std::string> QtPictureButton::ButtonNames() const {
+    std::vector<std::string> names;
+    if (m_widget) {
+        for (const PictureButtonWidget::Button& button : m_widget->ShownButtons())
+            names.push_back(button.name);
+    }
+    return names;
+}
+
+std::string QtPictureButton::ButtonToolTip(std::string_view name) const {
+    const PictureButtonWidget::Button* button = m_widget ? m_widget->ShownButton(name) : nullptr;
+    return button ? button->toolTip : std::string();
+}
+
+void QtPictureButton::SetButtonAccessibleName(std::string_view name, std::string_view text) {
+    LiveWidget().SetAccessibleButtonName(name, text);
+}
+
+std::string QtPictureButton::ButtonAccessibleName(std::string_view name) const {
+    return LiveWidget().AccessibleButtonName(name);
+}
+
+void QtPictureButton::SetFocusedButton(std::string_view name) {
+    LiveWidget().SetFocusedButton(name);
+}
+
+std::string QtPictureButton::FocusedButton() const {
+    return m_widget ? m_widget->FocusedButton() : std::string();
+}
+
+void QtPictureButton::SetButtonAccessKey(std::string_view name, char letter) {
+    LiveWidget().SetAccessKey(name, letter);
 }
 
 } // namespace platform::qt

@@ -54,6 +54,13 @@ public:
     void ButtonSetDone() override {}
     void EndButtonSet(std::string_view setName) override;
     void SetButtonState(std::string_view name, std::int16_t state, bool redraw) override;
+    std::vector<std::string> ButtonNames() const override;
+    std::string ButtonToolTip(std::string_view name) const override;
+    void SetButtonAccessibleName(std::string_view name, std::string_view text) override;
+    std::string ButtonAccessibleName(std::string_view name) const override;
+    void SetFocusedButton(std::string_view name) override;
+    std::string FocusedButton() const override;
+    void SetButtonAccessKey(std::string_view name, char letter) override;
 
     static constexpr const char* kDescriptionSet = "Description";
 

@@ -9,6 +9,7 @@
 #include "platform/qt/QtTreeView.h"
 
 #include "core/Error.h"
+#include "platform/common/NodeMarkText.h"
 #include "platform/qt/QtColour.h"
 
 namespace platform::qt {
@@ -105,6 +106,30 @@ void QtTreeView::SetNodeSelected(std::string_view key, bool selected) {
         return;
     }
     node.setSelected(false);
+}
+
+void QtTreeView::SetNodeMarks(std::string_view key, int marks) {
+    QTreeWidgetItem& node = Node(key);
+    node.setData(0, TreeWidget::kMarksRole, marks);
+    const QString description = QString::fromStdString(common::NodeMarkText(marks));
+    node.setData(0, Qt::AccessibleDescriptionRole, description);
+    QString spoken = node.text(0);
+    spoken.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    node.setData(0, Qt::AccessibleTextRole, description.isEmpty() ? spoken : spoken + ", " + description);
+}
+
+int QtTreeView::NodeMarks(std::string_view key) const {
+    return Node(key).data(0, TreeWidget::kMarksRole).toInt();
+}
+
+void QtTreeView::SetCurrentNode(std::string_view key) {
+    LiveTree().setCurrentItem(&Node(key), 0, QItemSelectionModel::NoUpdate);
+}
+
+std::optional<std::string> QtTreeView::CurrentNode() const {
+    if (!m_tree || !m_tree->currentItem())
+        return std::nullopt;
+    return TreeWidget::KeyOf(*m_tree->currentItem());
 }
 
 std::optional<std::string> QtTreeView::SelectedNode() const {

@@ -4,7 +4,8 @@
 // - AddNode (top level; relationship 4 child of the relative; 1 last sibling of the relative), Clear,
 //   HasNode, NodeText; a duplicate key is core::Error 35602, an unknown key 35601
 // - per node text and back colour (read back exactly as set, kNoColour for none), font size, bold,
-//   expanded, selected
+//   expanded, selected; marks (a check after the text, and said to a screen reader as the node's text
+//   and description); the current node, apart from the selection
 // - SelectedNode, HitTest in tree pixels; SetRedraw; SetTabStops (pixels, see TabStops); SetPicture
 // - notifications through TreeWidget; the Control placement of QtControl
 
@@ -36,6 +37,10 @@ public:
     void SetNodeBold(std::string_view key, bool bold) override;
     void SetNodeExpanded(std::string_view key, bool expanded) override;
     void SetNodeSelected(std::string_view key, bool selected) override;
+    void SetNodeMarks(std::string_view key, int marks) override;
+    int NodeMarks(std::string_view key) const override;
+    void SetCurrentNode(std::string_view key) override;
+    std::optional<std::string> CurrentNode() const override;
 
     std::optional<std::string> SelectedNode() const override;
     std::optional<std::string> HitTest(int x, int y) const override;

@@ -2,8 +2,12 @@
 // - paints a node's text with its pieces between tabs starting on the tree's tab stops
 // - the node's own back colour behind its text only (none: the tree's background or picture shows)
 // - the node's own text colour and font; the selection in the palette's highlight colours
+// - the node's marks as a glyph after its text; a dotted focus frame on the current node of a focused tree
 
 #include "platform/qt/TabStopDelegate.h"
+
+#include "platform/common/NodeMarkText.h"
+#include "platform/qt/TreeWidget.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -55,6 +59,17 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                           metrics.horizontalAdvance(pieces[i]) + 1, area.height());
         painter->drawText(piece, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
     }
+    // What the item has reached shows as a mark too, not only as its colour.
+    const QString mark =
+        QString::fromStdString(common::NodeMarkGlyph(index.data(TreeWidget::kMarksRole).toInt()));
+    if (!mark.isEmpty())
+        painter->drawText(
+            QRect(area.right() + 1, area.top(), metrics.horizontalAdvance(mark) + 2, area.height()),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, mark);
+    if (item.state & QStyle::State_HasFocus) {
+        painter->setPen(QPen(item.palette.color(QPalette::Text), 1, Qt::DotLine));
+        painter->drawRect(area.adjusted(0, 0, -1, -1));
+    }
     painter->restore();
 }
 
@@ -64,7 +79,10 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     const QFontMetrics metrics(item.font);
     const QStringList pieces = item.text.split(QLatin1Char('\t'));
     const std::vector<int> offsets = PieceOffsets(pieces, metrics, m_stops);
-    return {TextWidth(pieces, offsets, metrics) + 2 * kPadding, metrics.height() + kPadding};
+    const QString mark =
+        QString::fromStdString(common::NodeMarkGlyph(index.data(TreeWidget::kMarksRole).toInt()));
+    return {TextWidth(pieces, offsets, metrics) + 2 * kPadding + metrics.horizontalAdvance(mark) + 2,
+            metrics.height() + kPadding};
 }
 
 } // namespace platform::qt

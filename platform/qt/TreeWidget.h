@@ -27,6 +27,7 @@ public:
     static constexpr int kKeyRole = Qt::UserRole;
     static constexpr int kForeColourRole = Qt::UserRole + 1;
     static constexpr int kBackColourRole = Qt::UserRole + 2;
+    static constexpr int kMarksRole = Qt::UserRole + 3;
 
     explicit TreeWidget(QWidget* surface);
 

@@ -4,7 +4,8 @@
 // - Name; Left, Top, Width, Height in pixels of the surface
 // - Visible (the control's own flag, also while its surface is hidden); BringToFront
 // - Handle: the control's window, which is what ChildWindowFromPoint finds on the surface
-// - SetAccessibleName / AccessibleName: the window text, which MSAA and UI Automation read as the name
+// - SetFocus; SetAccessibleName / AccessibleName: the window text, which MSAA and UI Automation read as the
+// name
 
 #include "platform/Control.h"
 #include "platform/system/WideText.h"
@@ -40,6 +41,10 @@ public:
             SetWindowPos(Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(Hwnd()); }
+    void SetFocus() override {
+        if (Hwnd())
+            ::SetFocus(Hwnd());
+    }
     // The controls draw their own content, so the window text is free to carry the name.
     void SetAccessibleName(std::string_view name) override {
         if (Hwnd())

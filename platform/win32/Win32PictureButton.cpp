@@ -17,6 +17,7 @@
 #include "platform/win32/Win32PictureButton.h"
 
 #include "core/Error.h"
+#include "platform/common/FocusOrder.h"
 #include "platform/system/WideText.h"
 #include "platform/win32/InputCodes.h"
 #include "platform/win32/Win32PictureLoader.h"
@@ -221,6 +222,50 @@ void Win32PictureButton::ShowSet(std::string name, std::vector<Button> buttons) 
     TrackPointer(pointer);
 }
 
+std::vector<std::string> Win32PictureButton::ButtonNames() const {
+    std::vector<std::string> names;
+    for (const Button& button : ShownButtons())
+        names.push_back(button.name);
+    return names;
+}
+
+std::string Win32PictureButton::ButtonToolTip(std::string_view name) const {
+    for (const Button& button : ShownButtons()) {
+        if (button.name == name)
+            return button.toolTip;
+    }
+    return {};
+}
+
+void Win32PictureButton::SetButtonAccessibleName(std::string_view name, std::string_view text) {
+    m_accessibleNames.insert_or_assign(std::string(name), std::string(text));
+}
+
+std::string Win32PictureButton::ButtonAccessibleName(std::string_view name) const {
+    const auto given = m_accessibleNames.find(name);
+    return common::AccessibleButtonName(name, given == m_accessibleNames.end() ? "" : given->second);
+}
+
+void Win32PictureButton::SetFocusedButton(std::string_view name) {
+    const std::vector<std::string> names = ButtonNames();
+    if (!name.empty() && std::ranges::find(names, name) == names.end())
+        return;
+    m_focused = std::string(name);
+    if (!m_focused.empty())
+        SetAccessibleName(ButtonAccessibleName(m_focused));
+    Redraw();
+}
+
+void Win32PictureButton::SetButtonAccessKey(std::string_view name, char letter) {
+    for (auto& [setName, buttons] : m_sets) {
+        for (Button& button : buttons) {
+            if (button.name == name)
+                button.accessKey = letter;
+        }
+    }
+    UpdateTools();
+}
+
 // Every state change repaints at once, so the redraw flag changes nothing here.
 void Win32PictureButton::SetButtonState(std::string_view name, std::int16_t state, bool) {
     for (Button& button : m_pending) {
@@ -275,7 +320,9 @@ void Win32PictureButton::UpdateTools() {
         const Button& button = buttons[i];
         if (button.state != kOn || button.toolTip.empty())
             continue;
-        m_toolTexts.push_back(platform::system::WidenUtf8(button.toolTip));
+        m_toolTexts.push_back(platform::system::WidenUtf8(
+            button.accessKey != 0 ? common::ToolTipWithAccessKey(button.toolTip, button.accessKey)
+                                  : button.toolTip));
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_SUBCLASS;
@@ -315,6 +362,14 @@ void Win32PictureButton::DrawContent(HDC dc) const {
     for (const Button& button : ShownButtons()) {
         if (button.state != kOffHidden && button.picture)
             PaintButton(dc, button);
+    }
+    if (GetFocus() != Hwnd())
+        return;
+    for (const Button& button : ShownButtons()) {
+        if (button.name == m_focused && button.state != kOffHidden) {
+            RECT rect = button.Rect();
+            DrawFocusRect(dc, &rect);
+        }
     }
 }
 
@@ -390,6 +445,10 @@ void Win32PictureButton::Released(POINT point) {
 
 std::optional<LRESULT> Win32PictureButton::OnMessage(UINT message, WPARAM, LPARAM lParam) {
     switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        Redraw();
+        return 0;
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:

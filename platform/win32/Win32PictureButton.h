@@ -43,6 +43,7 @@ public:
         POINT place{};
         bool twoLooks = false;
         std::string toolTip;
+        char accessKey = 0;
         int state = kOn;
         SIZE Size() const;
         RECT Rect() const;
@@ -75,6 +76,14 @@ public:
     void BeginButtonSet(std::string_view setName) override;
     void AddButton(std::string_view name, std::string& definition) override;
     void SetButtonToolTip(std::string_view name, std::string& toolTip) override;
+    std::vector<std::string> ButtonNames() const override;
+    std::string ButtonToolTip(std::string_view name) const override;
+    void SetButtonAccessibleName(std::string_view name, std::string_view text) override;
+    std::string ButtonAccessibleName(std::string_view name) const override;
+    // The control's window text becomes the focused button's name, which MSAA reads as the focus moves.
+    void SetFocusedButton(std::string_view name) override;
+    std::string FocusedButton() const override { return m_focused; }
+    void SetButtonAccessKey(std::string_view name, char letter) override;
     void ButtonSetDone() override {}
     void EndButtonSet(std::string_view setName) override;
     void SetButtonState(std::string_view name, std::int16_t state, bool redraw) override;
@@ -121,6 +130,8 @@ private:
     std::map<std::string, std::vector<Button>, std::less<>> m_sets;
     std::vector<Button> m_pending;
     std::string m_shown;
+    std::string m_focused;
+    std::map<std::string, std::string, std::less<>> m_accessibleNames;
     std::string m_hovered;
     std::string m_pressed;
 

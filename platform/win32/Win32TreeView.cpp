@@ -14,6 +14,7 @@
 #include "platform/win32/Win32TreeView.h"
 
 #include "core/Error.h"
+#include "platform/common/NodeMarkText.h"
 #include "platform/system/WideText.h"
 #include "platform/win32/InputCodes.h"
 
@@ -181,6 +182,31 @@ void Win32TreeView::SetNodeSelected(std::string_view key, bool selected) {
     }
     if (TreeView_GetSelection(Hwnd()) == node.item)
         TreeView_SelectItem(Hwnd(), nullptr);
+}
+
+void Win32TreeView::SetNodeMarks(std::string_view key, int marks) {
+    Node& node = Find(key);
+    node.marks = marks;
+    // The item's own text carries the mark too, for MSAA, which reads it from the control.
+    node.wideText = platform::system::WidenUtf8(node.text + common::NodeMarkGlyph(marks));
+    if (!Hwnd())
+        return;
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = node.item;
+    item.pszText = node.wideText.data();
+    TreeView_SetItem(Hwnd(), &item);
+    InvalidateRect(Hwnd(), nullptr, FALSE);
+}
+
+int Win32TreeView::NodeMarks(std::string_view key) const {
+    return Find(key).marks;
+}
+
+void Win32TreeView::SetCurrentNode(std::string_view key) {
+    const Node& node = Find(key);
+    if (Hwnd())
+        TreeView_SelectItem(Hwnd(), node.item);
 }
 
 std::optional<std::string> Win32TreeView::SelectedNode() const {

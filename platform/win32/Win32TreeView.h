@@ -48,6 +48,11 @@ public:
     void SetNodeSelected(std::string_view key, bool selected) override;
 
     std::optional<std::string> SelectedNode() const override;
+    void SetNodeMarks(std::string_view key, int marks) override;
+    int NodeMarks(std::string_view key) const override;
+    // The control's caret, which is its selection: the arrows move both.
+    void SetCurrentNode(std::string_view key) override;
+    std::optional<std::string> CurrentNode() const override { return SelectedNode(); }
     std::optional<std::string> HitTest(int x, int y) const override;
 
     void SetRedraw(bool redraw) override;
@@ -69,6 +74,7 @@ private:
         Colour backColor = kNoColour;
         float fontSize = 0;
         bool bold = false;
+        int marks = 0;
     };
 
     Node& Find(std::string_view key) const;

@@ -708,5 +708,116 @@ TEST_F(frmMenuTest, WindowEndTakesThePicturesOffBothTrees) {
     EXPECT_THAT(m_ui.Log().Lines("SSLessonTree"), Contains("SSLessonTree.SetPicture(none)"));
 }
 
+// The menu by the keyboard alone, with a toolbar description as the desktop backends read it.
+class MenuKeyboardTest : public frmMenuTest {
+protected:
+    MenuKeyboardTest() {
+        m_folder.Write("res/toolbar.def", "Help|help.bmp|0|0|Open the help\n"
+                                          "Dictionary|dict.bmp|40|0|The dictionary\n"
+                                          "Notes|notes.bmp|80|0|\n");
+    }
+    void Start() {
+        ASSERT_TRUE(Init());
+        m_menu->Showme(true);
+        m_events.Clear();
+    }
+    int Key(int keyCode, int shift = 0) { return Window().FireKeyDown(keyCode, shift); }
+    std::string Focused() {
+        const std::string control = Window().FocusedControlName();
+        for (const char* buttons : {"roseResourceTB", "roseTabs", "roseExit"}) {
+            if (control == buttons)
+                return control + "." + Button(buttons).FocusedButton();
+        }
+        return control;
+    }
+};
+
+TEST_F(MenuKeyboardTest, EnterOnTheFirstUnitAndThenOnItsFirstLessonStartsTheLesson) {
+    Start();
+    EXPECT_EQ(Focused(), "SSUnitTree");
+    EXPECT_EQ(Tree("SSUnitTree").CurrentNode(), "1.1") << "no unit was visited: the first";
+
+    EXPECT_EQ(Key(platform::kKeyReturn), 0);
+    EXPECT_EQ(m_menu->Tree().SelUnitNum(), 1);
+    EXPECT_TRUE(Tree("SSLessonTree").Visible());
+    EXPECT_EQ(Focused(), "SSLessonTree");
+    EXPECT_EQ(Tree("SSLessonTree").CurrentNode(), "1.1.1.1");
+
+    EXPECT_EQ(Key(platform::kKeySpace), 0);
+    EXPECT_THAT(
+        m_events.Events,
+        ElementsAre(
+            "LessonClick(1.1.1.1, Array(1 to 1: Text(\"1.1.1.1.1\")), Array(1 to 1: Text(\"Listening\")))"));
+    EXPECT_FALSE(Window().Enabled()) << "as after a click: the menu waits for the lesson";
+    EXPECT_EQ(Key(platform::kKeyReturn), 0);
+    EXPECT_EQ(m_events.Events.size(), 1u) << "a second press before the menu is back starts nothing";
+}
+
+TEST_F(MenuKeyboardTest, TheArrowsChooseTheUnitThatEnterOpensAndTheLastVisitedHasTheFocusAtStart) {
+    WriteProgress("1.2.1.1.1");
+    Start();
+    EXPECT_EQ(Tree("SSUnitTree").CurrentNode(), "1.2");
+    Tree("SSUnitTree").FireArrow(platform::kKeyUp);
+    EXPECT_EQ(m_events.Events, std::vector<std::string>{}) << "arrows change nothing by themselves";
+    EXPECT_EQ(Key(platform::kKeyReturn), 0);
+    EXPECT_EQ(m_menu->Tree().SelUnitNum(), 1);
+    EXPECT_THAT(Tree("SSLessonTree").VisibleKeys(), Contains("1.1.1.1"));
+}
+
+TEST_F(MenuKeyboardTest, TabGoesRoundTheControlsInReadingOrderAndEnterPressesTheButton) {
+    Start();
+    const std::vector<std::string> ring = {
+        "SSUnitTree",        "roseResourceTB.Help",     "roseResourceTB.Dictionary", "roseResourceTB.Notes",
+        "roseTabs.Tutorial", "roseTabs.ProgressReport", "roseTabs.UserID",           "roseTabs.UserManual",
+        "roseTabs.OVSProds", "roseExit.ExitMenu"};
+    for (size_t step = 1; step <= ring.size(); ++step) {
+        EXPECT_EQ(Key(platform::kKeyTab), 0);
+        EXPECT_EQ(Focused(), ring[step % ring.size()]) << "step " << step << "; the lesson tree is hidden";
+    }
+    EXPECT_EQ(Key(platform::kKeyTab, platform::kShift), 0);
+    EXPECT_EQ(Focused(), "roseExit.ExitMenu");
+    for (int back = 0; back < 7; ++back)
+        Key(platform::kKeyTab, platform::kShift);
+    EXPECT_EQ(Focused(), "roseResourceTB.Dictionary");
+    EXPECT_EQ(Key(platform::kKeyReturn), 0);
+    EXPECT_THAT(m_events.Events, ElementsAre("ResourceEvent(Dictionary, Missing)"));
+    EXPECT_TRUE(Window().Enabled());
+}
+
+TEST_F(MenuKeyboardTest, AltAndTheLetterInTheTooltipPressTheToolbarButton) {
+    Start();
+    EXPECT_EQ(Button("roseResourceTB").ShownToolTip("Dictionary"), "The dictionary (Alt+D)");
+    EXPECT_EQ(Button("roseResourceTB").ShownToolTip("Help"), "Open the help (Alt+H)");
+    EXPECT_EQ(Key('D', platform::kAlt), 0);
+    EXPECT_EQ(Key('N', platform::kAlt), 0);
+    EXPECT_NE(Key('Q', platform::kAlt), 0) << "no button has Q";
+    EXPECT_THAT(m_events.Events,
+                ElementsAre("ResourceEvent(Dictionary, Missing)", "ResourceEvent(Notes, Missing)"));
+}
+
+TEST_F(MenuKeyboardTest, EveryControlHasANameAScreenReaderSaysAndEnteredNodesAMark) {
+    WriteProgress("1.2.1.1.1");
+    Start();
+    EXPECT_EQ(Tree("SSUnitTree").AccessibleName(), "Units");
+    EXPECT_EQ(Tree("SSLessonTree").AccessibleName(), "Lessons");
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"roseResourceTB.Help", "Help"},
+        {"roseResourceTB.Dictionary", "Dictionary"},
+        {"roseResourceTB.Notes", "Notes"},
+        {"roseTabs.Tutorial", "Tutorial"},
+        {"roseTabs.ProgressReport", "Progress Report"},
+        {"roseTabs.UserID", "User ID"},
+        {"roseTabs.UserManual", "User Manual"},
+        {"roseTabs.OVSProds", "Language Products"},
+        {"roseExit.ExitMenu", "Exit"}};
+    for (const auto& [button, name] : names) {
+        const size_t dot = button.find('.');
+        EXPECT_EQ(Button(button.substr(0, dot)).ButtonAccessibleName(button.substr(dot + 1)), name);
+    }
+    EXPECT_EQ(Tree("SSLessonTree").NodeMarks("1.2.1.1"), platform::kNodeEntered);
+    EXPECT_EQ(Tree("SSLessonTree").NodeMarks("1.2.1.1.1"), platform::kNodeEntered);
+    EXPECT_EQ(Tree("SSUnitTree").NodeMarks("1.1"), 0);
+}
+
 } // namespace
 } // namespace host
