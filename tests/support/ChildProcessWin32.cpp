@@ -1,4 +1,4 @@
-#include "platform/system/WideText.h"
+#include "platform/system/WindowsCommandLine.h"
 #include "tests/support/ChildProcess.h"
 
 #include <stdexcept>
@@ -11,39 +11,13 @@ HANDLE Handle(std::intptr_t process) {
     return reinterpret_cast<HANDLE>(process);
 }
 
-// One argument as the C runtime's command-line parser reads it back: quoted, with the backslashes before a
-// quote doubled.
-std::wstring Quoted(const std::wstring& argument) {
-    std::wstring quoted = L"\"";
-    size_t backslashes = 0;
-    for (const wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(2 * backslashes, L'\\');
-    return quoted + L"\"";
-}
-
-std::wstring CommandLine(const std::vector<std::string>& arguments) {
-    std::wstring commandLine;
-    for (const auto& argument : arguments) {
-        commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(platform::system::WidenUtf8(argument));
-    }
-    return commandLine;
-}
-
 // No application name: the system looks for the program the way a command line names it, PATH included.
 HANDLE StartProcess(const std::vector<std::string>& arguments, STARTUPINFOW& startup, bool inheritHandles,
                     const wchar_t* folder) {
     if (arguments.empty()) {
         throw std::runtime_error("no program to start");
     }
-    std::wstring commandLine = CommandLine(arguments);
+    std::wstring commandLine = platform::system::WindowsCommandLine(arguments);
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, inheritHandles, 0, nullptr, folder,

@@ -71,8 +71,11 @@ int Check(const std::filesystem::path& folder) {
     size_t lessons = 0;
     for (const coursetool::CourseSource::Unit& unit : course->Units)
         lessons += unit.Lessons.size();
-    std::cout << folder.string() << ": " << course->Units.size() << " units, " << lessons
-              << " lessons, no faults\n";
+    const auto counted = [](size_t count, const char* what) {
+        return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+    };
+    std::cout << folder.string() << ": " << counted(course->Units.size(), "unit") << ", "
+              << counted(lessons, "lesson") << ", no faults\n";
     return 0;
 }
 
@@ -125,8 +128,8 @@ int Build(const BuildCommand& command) {
         std::cerr << "the built course does not read back as its source says\n";
         return 1;
     }
-    std::cout << "Built " << command.Out.string()
-              << ": start it with COURSEHOST_COURSE=" << command.Out.string() << " coursehost\n";
+    const std::string out = platform::system::Utf8FromPath(std::filesystem::absolute(command.Out));
+    std::cout << "Built " << out << ": start it with COURSEHOST_COURSE=" << out << " coursehost\n";
     return 0;
 }
 
