@@ -15,6 +15,8 @@ namespace host {
 
 namespace {
 
+constexpr std::int32_t kPathFileAccessError = 75;
+
 // A name that, put after folder, climbs out of it (a ".." part) or stands on its own (a drive, or a root
 // when the folder is empty). Either separator counts, as course files are written on either system.
 bool LeavesTheFolder(std::string_view folder, std::string_view name) {
@@ -300,7 +302,16 @@ void frmMenu::ReadUserNameCharset() {
     ConfigStep([&] { m_lblUserName->SetFont(font); });
 }
 
+// Pictures come from the course's picture folder only, as texts and the manual do: a name that climbs out
+// of it would show whatever the course names on the learner's disk.
+void frmMenu::RequireInPictureFolder(const std::string& file) const {
+    if (LeavesTheFolder(m_pictureFolder, file))
+        throw core::Error(kPathFileAccessError, "Path/File access error: the picture " + file +
+                                                    " lies outside the course's picture folder");
+}
+
 platform::PicturePtr frmMenu::LoadPicture(const std::string& file) const {
+    RequireInPictureFolder(file);
     return m_ui.LoadPicture(
         platform::system::PathFromUtf8(m_pictureFolder + platform::system::kPathSeparator + file));
 }
@@ -371,7 +382,10 @@ void frmMenu::SetUpResourceToolbar(std::string& description) {
     ReadPosition(toolbar, "roseResourceTB");
     ReadSize(toolbar, "roseResourceTB");
     ConfigStep([&] { toolbar.SetPictureFolder(m_pictureFolder); });
-    ConfigStep([&] { toolbar.SetBackgroundPicture(m_BackGround); });
+    ConfigStep([&] {
+        RequireInPictureFolder(m_BackGround);
+        toolbar.SetBackgroundPicture(m_BackGround);
+    });
     ReadWallpaperSize("roseResourceTB", m_toolbarWallpaperWidth, m_toolbarWallpaperHeight);
     ConfigStep([&] { CallWallpaper(toolbar, m_toolbarWallpaperWidth, m_toolbarWallpaperHeight); });
     ConfigStep([&] { toolbar.SetToolbarSetting(0); });

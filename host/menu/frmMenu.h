@@ -68,6 +68,8 @@ private:
     void ReadLabelFont(platform::Label& label, const std::string& name, const std::string& fontKey);
     void ReadUserNameCharset();
     platform::PicturePtr LoadPicture(const std::string& file) const;
+    // Throws core::Error 75 for a name that leads out of the picture folder.
+    void RequireInPictureFolder(const std::string& file) const;
     void CallWallpaper(platform::PictureButton& control, std::int16_t& partWidth, std::int16_t& partHeight);
     void ReadWallpaperSize(const std::string& name, std::int16_t& partWidth, std::int16_t& partHeight);
     void SetUpExitButton();

@@ -17,7 +17,9 @@ constexpr size_t kHeaderPaletteOffset = 16;
 constexpr uint8_t kVgaPaletteMarker = 0x0C;
 constexpr size_t kVgaPaletteSize = 768;
 constexpr int kMaxSide = 16384;
-constexpr size_t kMaxPixels = size_t{1} << 26;
+// At most 4096 x 4096 pixels, 64 MB as the picture is shown: a course's picture is never larger, and a
+// hostile one costs no more.
+constexpr size_t kMaxPixels = size_t{1} << 24;
 // A run of the encoding is two bytes giving at most 63, so no file decodes to more than this many bytes per
 // byte.
 constexpr size_t kMaxExpansion = 32;

@@ -13,6 +13,7 @@
 #include "platform/qt/QtPictureButton.h"
 
 #include "core/Error.h"
+#include "platform/common/PictureFolder.h"
 #include "platform/qt/PictureLoader.h"
 
 namespace platform::qt {
@@ -44,9 +45,7 @@ void QtPictureButton::SetPictureFolder(std::string_view folder) {
 }
 
 std::filesystem::path QtPictureButton::PicturePath(std::string_view fileName) const {
-    if (m_folder.empty())
-        return std::filesystem::path(fileName);
-    return std::filesystem::path(m_folder) / std::filesystem::path(fileName);
+    return common::PictureInFolder(m_folder, fileName);
 }
 
 void QtPictureButton::SetBackgroundPicture(std::string_view fileName) {

@@ -18,6 +18,7 @@
 
 #include "core/Error.h"
 #include "platform/common/FocusOrder.h"
+#include "platform/common/PictureFolder.h"
 #include "platform/system/WideText.h"
 #include "platform/win32/InputCodes.h"
 #include "platform/win32/Win32PictureLoader.h"
@@ -62,9 +63,7 @@ Win32PictureButton::~Win32PictureButton() {
 }
 
 std::filesystem::path Win32PictureButton::PicturePath(std::string_view fileName) const {
-    if (m_folder.empty())
-        return std::filesystem::path(fileName);
-    return std::filesystem::path(m_folder) / std::filesystem::path(fileName);
+    return common::PictureInFolder(m_folder, fileName);
 }
 
 void Win32PictureButton::SetBackgroundPicture(std::string_view fileName) {

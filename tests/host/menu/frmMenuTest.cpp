@@ -376,6 +376,22 @@ TEST_F(frmMenuTest, AConfigurationErrorNamesTheFileAndWhatIsWrongInIt) {
                   "UnitFont");
 }
 
+// As a text or the manual named outside the course is none, so is a picture.
+TEST_F(frmMenuTest, APictureNamedOutsideThePictureFolderIsNeverLoaded) {
+    SetConfig("BackGround", "../../../../usr/share/pixmaps/x.png");
+    EXPECT_TRUE(Init());
+    for (const std::string& line : m_ui.Log().Lines()) {
+        if (line.find("Picture") != std::string::npos) {
+            EXPECT_EQ(line.find("pixmaps"), std::string::npos) << line;
+        }
+    }
+    ASSERT_FALSE(m_ui.MessageBoxes().empty());
+    EXPECT_THAT(
+        m_ui.MessageBoxes().front().Text,
+        ::testing::HasSubstr("the picture ../../../../usr/share/pixmaps/x.png lies outside the course's "
+                             "picture folder"));
+}
+
 TEST_F(frmMenuTest, MissingConfigurationShowsTheReaderMessageThenOnePerStepAndStillShows) {
     std::filesystem::remove(m_folder.Path() / "res/menu.cfg");
     EXPECT_TRUE(Init());

@@ -119,3 +119,23 @@ TEST(PcxReaderTest, MalformedFilesGiveNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture a course may hold is shown at four bytes a pixel: more than 4096 x 4096 pixels is refused before
+// anything is decoded, however small the file.
+TEST(PcxReaderTest, PicturesOfMoreThan4096By4096PixelsAreRefused) {
+    const struct {
+        int Width;
+        int Height;
+        bool Read;
+    } sizes[] = {{4096, 4096, true}, {4097, 4096, false}, {8192, 2049, false}, {16384, 1024, true}};
+    for (const auto& size : sizes) {
+        const PcxWriter::Layout layout{size.Width, size.Height, 1, 1, (size.Width + 7) / 8};
+        const std::vector<std::uint8_t> lines(static_cast<size_t>(layout.bytesPerLine) * size.Height, 0);
+        EXPECT_EQ(PcxReader::Decode(PcxWriter::Write(layout, lines)).has_value(), size.Read)
+            << size.Width << " x " << size.Height;
+    }
+}
+
+} // namespace
