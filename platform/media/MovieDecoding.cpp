@@ -32,7 +32,7 @@ MediaResult<std::unique_ptr<MovieDecoding>> MovieDecoding::Open(const std::files
         MediaResult<std::unique_ptr<StreamDecoder>> decoder = StreamDecoder::Open(*video);
         if (!decoder.Ok())
             return decoder.Error();
-        decoding->m_video.emplace().Decoder = std::move(decoder.Value());
+        decoding->m_video.emplace(std::move(decoder.Value()));
         const AVRational rate = video->avg_frame_rate.num > 0 ? video->avg_frame_rate : video->r_frame_rate;
         if (rate.num > 0 && rate.den > 0)
             decoding->m_frameDuration = av_q2d(av_inv_q(rate));
@@ -41,7 +41,7 @@ MediaResult<std::unique_ptr<MovieDecoding>> MovieDecoding::Open(const std::files
     if (const AVStream* audio = movie.AudioStream()) {
         MediaResult<std::unique_ptr<StreamDecoder>> decoder = StreamDecoder::Open(*audio);
         if (decoder.Ok())
-            decoding->m_audio.emplace().Decoder = std::move(decoder.Value());
+            decoding->m_audio.emplace(std::move(decoder.Value()));
         else if (!decoding->m_video)
             return decoder.Error();
     }

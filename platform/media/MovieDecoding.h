@@ -37,6 +37,8 @@ public:
 
 private:
     struct Stream {
+        explicit Stream(std::unique_ptr<StreamDecoder> decoder) : Decoder(std::move(decoder)) {}
+
         std::unique_ptr<StreamDecoder> Decoder;
         PacketQueue Packets;
         bool Flushed = false;
