@@ -1,9 +1,9 @@
 #include "platform/qt/QtSoundRecorder.h"
 
+#include "platform/common/Pcm16.h"
+
 #include <QAudioDevice>
 #include <QMediaDevices>
-#include <cstdint>
-#include <cstring>
 
 namespace platform::qt {
 
@@ -45,12 +45,8 @@ std::vector<float> QtSoundRecorder::Stop() {
     m_source->stop();
     m_source.reset();
     m_device = nullptr;
-    std::vector<float> samples(static_cast<size_t>(m_bytes.size()) / 2);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        std::int16_t sample = 0;
-        std::memcpy(&sample, m_bytes.constData() + 2 * i, 2);
-        samples[i] = static_cast<float>(sample) / 32768.0f;
-    }
+    std::vector<float> samples =
+        common::SamplesOfPcm16(m_bytes.constData(), static_cast<std::size_t>(m_bytes.size()));
     m_bytes.clear();
     return samples;
 }

@@ -14,6 +14,16 @@ bool SameName(std::string_view left, std::string_view right) {
     return std::ranges::equal(left, right, [&](char a, char b) { return lower(a) == lower(b); });
 }
 
+// The settings of the components that are the same on both systems.
+constexpr SettingDefinition kToday{
+    "Today", "COURSEHOST_TODAY",
+    "the day the course dates reviews, scores and progress by, written 2027-01-04: "
+    "to try several days of review in one sitting",
+    "the system's date"};
+constexpr SettingDefinition kMicrophoneFile{"MicrophoneFile", "COURSEHOST_MICROPHONE_FILE",
+                                            "a WAV file the Speak tool records instead of the microphone",
+                                            "the system's default input"};
+
 #if defined(_WIN32)
 constexpr std::array kDefinitions = {
     SettingDefinition{"StudentsFolder", "COURSEHOST_STUDENTS",
@@ -33,13 +43,8 @@ constexpr std::array kDefinitions = {
                       "none: -server reads the seat's copy"},
     SettingDefinition{"CourseFolder", "COURSEHOST_COURSE", "the course folder (disc root, menu, pictures)",
                       "the folder course beside the components, else the installed demo course"},
-    SettingDefinition{"Today", "COURSEHOST_TODAY",
-                      "the day the course dates reviews, scores and progress by, written 2027-01-04: to try "
-                      "several days of review in one sitting",
-                      "the system's date"},
-    SettingDefinition{"MicrophoneFile", "COURSEHOST_MICROPHONE_FILE",
-                      "a WAV file the Speak tool records instead of the microphone",
-                      "the system's default input"},
+    kToday,
+    kMicrophoneFile,
 };
 #else
 constexpr std::array kDefinitions = {
@@ -73,13 +78,8 @@ constexpr std::array kDefinitions = {
                       "$XDG_RUNTIME_DIR, else /tmp"},
     SettingDefinition{"DocumentOpener", "COURSEHOST_OPENER", "the program that opens documents (the manual)",
                       "xdg-open"},
-    SettingDefinition{"Today", "COURSEHOST_TODAY",
-                      "the day the course dates reviews, scores and progress by, written 2027-01-04: to try "
-                      "several days of review in one sitting",
-                      "the system's date"},
-    SettingDefinition{"MicrophoneFile", "COURSEHOST_MICROPHONE_FILE",
-                      "a WAV file the Speak tool records instead of the microphone",
-                      "the system's default input"},
+    kToday,
+    kMicrophoneFile,
 };
 #endif
 

@@ -1,8 +1,8 @@
 #include "platform/win32/Win32SoundRecorder.h"
 
+#include "platform/common/Pcm16.h"
+
 // windows.h brings the wave input's declarations (mmsystem.h), which need its types first.
-#include <cstdint>
-#include <cstring>
 #include <windows.h>
 
 namespace platform::win32 {
@@ -64,12 +64,8 @@ std::vector<float> Win32SoundRecorder::Stop() {
     waveInReset(m_device->Handle);
     waveInUnprepareHeader(m_device->Handle, &m_device->Header, sizeof(WAVEHDR));
     waveInClose(m_device->Handle);
-    std::vector<float> samples(m_device->Header.dwBytesRecorded / 2);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        std::int16_t sample = 0;
-        std::memcpy(&sample, m_device->Buffer.data() + 2 * i, 2);
-        samples[i] = static_cast<float>(sample) / 32768.0f;
-    }
+    std::vector<float> samples =
+        common::SamplesOfPcm16(m_device->Buffer.data(), m_device->Header.dwBytesRecorded);
     m_device.reset();
     return samples;
 }
