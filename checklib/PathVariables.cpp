@@ -26,6 +26,19 @@ std::optional<std::string> PathVariables::Value(std::string_view name) const {
     return found->second;
 }
 
+std::optional<std::string> PathVariables::FirstUndefined(std::string_view line) const {
+    for (size_t open = line.find('$'); open != std::string_view::npos;) {
+        const size_t close = line.find('$', open + 1);
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view name = line.substr(open + 1, close - open - 1);
+        if (!Value(name))
+            return std::string(name);
+        open = line.find('$', close + 1);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> PathVariables::Expand(std::string_view line) const {
     // The text still to scan is a stack of pieces, the line at the bottom and above it the rest of each value
     // being expanded; the text before the first dollar sign never changes again, so it goes to the output at

@@ -25,6 +25,8 @@ public:
     // otherwise go on without end, and when the values put in would pass kMaxExpansionBytes. The cost is
     // linear in the output.
     std::optional<std::string> Expand(std::string_view line) const;
+    // The first $name$ the line refers to itself that names no variable; nothing when each is defined.
+    std::optional<std::string> FirstUndefined(std::string_view line) const;
 
 private:
     std::map<std::string, std::string, std::less<>> m_values;

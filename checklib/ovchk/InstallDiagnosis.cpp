@@ -19,6 +19,9 @@
 namespace checklib {
 namespace {
 
+// Where coursehost finds the shared components' folder.
+constexpr const char* kSharedKey = "HKEY_LOCAL_MACHINE\\software\\orvane\\ovshared";
+
 constexpr int32_t kComponents = 0;
 
 std::string VersionText(const platform::system::FileVersion& version) {
@@ -75,9 +78,11 @@ bool InstallDiagnosis::LoadScript(std::ostream& out) {
 }
 
 void InstallDiagnosis::SetVariables() {
-    // ovchk is installed beside coursehost, so its folder is the program folder of the scripts it checks.
-    std::vector<std::pair<std::string, std::string>> variables{
-        {"program", platform::system::Utf8FromPath(platform::system::ProgramFolder())}};
+    // ovchk is installed beside coursehost, so its folder is the program folder of the scripts it checks,
+    // and it finds the shared folder as coursehost does: the registry's value, else that folder.
+    const std::string program = platform::system::Utf8FromPath(platform::system::ProgramFolder());
+    std::vector<std::pair<std::string, std::string>> variables{{"program", program},
+                                                               {"shared", SharedFolder(program)}};
     variables.insert(variables.end(), m_options.variables.begin(), m_options.variables.end());
     for (const auto& [name, value] : variables) {
         const auto encodedName = CodePageText::FromUtf8(name);
@@ -94,6 +99,9 @@ InstallDiagnosis::Row InstallDiagnosis::CheckItem(int32_t section, int32_t item)
     row.file = CodePageText::ToUtf8(RawLine(section, item, 0));
     const bool passed = ProcessSectionItem(section, item, 0) != 0;
     row.code = CodeName(LastCode());
+    if (LastCode() == CHK_UNDEFINED_VARIABLE) {
+        row.code += " (" + UndefinedVariable(section, item) + ")";
+    }
     if (passed) {
         row.verdict = "passed";
     } else if (m_options.fix && section == kComponents) {
@@ -124,6 +132,27 @@ std::string InstallDiagnosis::FoundPath(int32_t section, int32_t item) const {
     }
     const auto path = locator.ComponentPath(RawLine(section, item, 0), registered, RawLine(section, item, 3));
     return path && FileProbe::Exists(*path) ? *path : std::string();
+}
+
+std::string InstallDiagnosis::UndefinedVariable(int32_t section, int32_t item) const {
+    for (int32_t line = 0; line < GetSectionItemNumLines(section); ++line) {
+        if (const auto name = m_variables.FirstUndefined(RawLine(section, item, line))) {
+            return "$" + CodePageText::ToUtf8(*name) + "$ is not defined";
+        }
+    }
+    return "a variable is not defined";
+}
+
+std::string InstallDiagnosis::SharedFolder(const std::string& programFolder) {
+    try {
+        const auto registry = platform::system::RegistryStore::Default();
+        if (registry.KeyExists(kSharedKey)) {
+            return registry.ReadValue(kSharedKey, "sharedpath").value_or("");
+        }
+    } catch (const std::exception&) {
+        // The store's fault is told where the registry is read for the components.
+    }
+    return programFolder;
 }
 
 std::string InstallDiagnosis::RawLine(int32_t section, int32_t item, int32_t line) {

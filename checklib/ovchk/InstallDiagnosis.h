@@ -35,6 +35,9 @@ private:
     void SetVariables();
     Row CheckItem(int32_t section, int32_t item);
     std::string FoundPath(int32_t section, int32_t item) const;
+    // Which variable an item refers to that has no value, in words.
+    std::string UndefinedVariable(int32_t section, int32_t item) const;
+    static std::string SharedFolder(const std::string& programFolder);
     static std::string RawLine(int32_t section, int32_t item, int32_t line);
     static std::string CodeName(int32_t code);
     static int32_t LastCode();

@@ -2,6 +2,7 @@
 
 #include "OvchkTest.h"
 #include "platform/system/RegistryDocument.h"
+#include "platform/system/RegistryStore.h"
 
 #include <functional>
 
@@ -38,6 +39,24 @@ TEST_F(OvchkTest, ARegistryStoreThatCannotBeReadIsReportedWithItsCause) {
         EXPECT_NE(text.find(c.cause), std::string::npos) << c.name << ": " << text;
         EXPECT_EQ(outcome.rows.at(1), kHeader) << c.name;
     }
+}
+
+// The store is the .reg file on Linux. // As coursehost does: the registry's shared folder, else the
+// program's own, so that a script checks the same files for both without --set.
+TEST_F(OvchkTest, TheSharedVariableComesFromTheRegistryElseItIsTheProgramFolder) {
+    WriteFile("shared.chk", "[1]\ngood.so\n>=2.1.0.0\n$shared$\n");
+    const auto unset = Run("shared.chk");
+    ASSERT_EQ(unset.rows.size(), 2u);
+    EXPECT_EQ(unset.rows[1][4], "CHK_FILE_NOT_FOUND") << "looked for in the program's folder";
+
+    platform::system::RegistryStore(RegistryFile())
+        .WriteValue("HKEY_LOCAL_MACHINE\\software\\orvane\\ovshared", "sharedpath",
+                    (Folder() / "shared").string());
+    const auto registered = Run("shared.chk");
+    EXPECT_EQ(registered.status, 0);
+    ASSERT_EQ(registered.rows.size(), 2u);
+    EXPECT_EQ(registered.rows[1],
+              (Tokens{"1", "0", "good.so", "passed", "CHK_OK", m_good.string(), "2.1.0.0"}));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "OvchkTest.h"
 
+#include "platform/system/RegistryStore.h"
+
 namespace checklib {
 namespace {
 
@@ -80,6 +82,14 @@ TEST_F(OvchkTest, TheProgramVariableIsItsOwnFolderUnlessSet) {
     EXPECT_EQ(set.status, 1);
     ASSERT_EQ(set.rows.size(), 2u);
     EXPECT_EQ(set.rows[1][3], "FAILED");
+}
+
+TEST_F(OvchkTest, AnUndefinedVariableIsNamed) {
+    WriteFile("undefined.chk", "[1]\ngood.so\n>=2.1.0.0\n$nowhere$\n");
+    const auto outcome = Run("undefined.chk");
+    ASSERT_EQ(outcome.rows.size(), 2u);
+    EXPECT_EQ(outcome.rows[1], (Tokens{"1", "0", "good.so", "FAILED", "CHK_UNDEFINED_VARIABLE", "($nowhere$",
+                                       "is", "not", "defined)", "-", "-"}));
 }
 
 } // namespace
