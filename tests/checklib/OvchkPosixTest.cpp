@@ -41,8 +41,8 @@ TEST_F(OvchkTest, ARegistryStoreThatCannotBeReadIsReportedWithItsCause) {
     }
 }
 
-// The store is the .reg file on Linux. // As coursehost does: the registry's shared folder, else the
-// program's own, so that a script checks the same files for both without --set.
+// As coursehost does: the registry's shared folder (the store's file here), else the program's own, so
+// that a script checks the same files for both without --set.
 TEST_F(OvchkTest, TheSharedVariableComesFromTheRegistryElseItIsTheProgramFolder) {
     WriteFile("shared.chk", "[1]\ngood.so\n>=2.1.0.0\n$shared$\n");
     const auto unset = Run("shared.chk");
