@@ -84,6 +84,7 @@ bool frmMDIMain::SetUpMenu(const core::Variant& cMenu, const core::Variant&) {
     PutStudentName();
     m_ui.ProcessEvents();
     m_frmMenu->Window().Show();
+    m_frmMenu->FocusUnits();
     return true;
 }
 

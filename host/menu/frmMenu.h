@@ -34,6 +34,8 @@ public:
     bool Init(std::string BmpPath, std::string ResourceDir, const core::Variant& Config);
     // False hides the menu; true shows it, refreshing it first after a lesson or a change of learner.
     void Showme(bool state);
+    // The unit tree takes the keyboard, as it does whenever Showme shows the menu.
+    void FocusUnits() { m_keyboard.FocusUnits(); }
     // The learner has changed: clears all progress and takes the new learner's.
     void ResetForNewUser();
 

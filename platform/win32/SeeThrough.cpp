@@ -3,6 +3,7 @@
 //   drawn over what lies beneath it on its surface
 // - DrawBeneath: the surface's picture, then the see-through controls below the control, in their order
 // - Redraw: the control and the see-through controls above it that show it through their bare parts
+// - Paint: a WM_PAINT of a control drawn so
 
 #include "platform/win32/SeeThrough.h"
 
@@ -68,6 +69,15 @@ void SeeThrough::Redraw(HWND control) {
         OffsetRect(&overlap, -other.left, -other.top);
         InvalidateRect(above, &overlap, FALSE);
     }
+}
+
+void SeeThrough::Paint(HWND control, bool beneath) const {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(control, &paint);
+    if (beneath)
+        DrawBeneath(dc, control);
+    DrawContent(dc);
+    EndPaint(control, &paint);
 }
 
 } // namespace platform::win32

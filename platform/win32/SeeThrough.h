@@ -5,6 +5,7 @@
 //   drawn over what lies beneath it on its surface
 // - DrawBeneath: the surface's picture, then the see-through controls below the control, in their order
 // - Redraw: the control and the see-through controls above it that show it through their bare parts
+// - Paint: a WM_PAINT of a control drawn so
 
 #include "platform/win32/WindowsApi.h"
 
@@ -18,6 +19,8 @@ public:
     // What lies under a control of a surface, drawn into a DC of the control's size.
     static void DrawBeneath(HDC dc, HWND control);
     static void Redraw(HWND control);
+    // Answers WM_PAINT: what lies beneath when the control shows it, then the control's content.
+    void Paint(HWND control, bool beneath) const;
 
 protected:
     SeeThrough() = default;

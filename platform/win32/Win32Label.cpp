@@ -92,21 +92,12 @@ void Win32Label::DrawContent(HDC dc) const {
     SelectObject(dc, old);
 }
 
-void Win32Label::Paint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Hwnd(), &paint);
-    if (m_transparent)
-        SeeThrough::DrawBeneath(dc, Hwnd());
-    DrawContent(dc);
-    EndPaint(Hwnd(), &paint);
-}
-
 std::optional<LRESULT> Win32Label::OnMessage(UINT message, WPARAM, LPARAM) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:
-        Paint();
+        SeeThrough::Paint(Hwnd(), m_transparent);
         return 0;
     default:
         return std::nullopt;

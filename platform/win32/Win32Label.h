@@ -37,7 +37,6 @@ protected:
 private:
     UINT DrawFlags() const;
     void FitToText();
-    void Paint();
     void Redraw();
 
     std::string m_caption;

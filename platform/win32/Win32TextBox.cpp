@@ -157,20 +157,12 @@ void Win32TextBox::DrawContent(HDC dc) const {
     SelectObject(dc, old);
 }
 
-void Win32TextBox::Paint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Hwnd(), &paint);
-    SeeThrough::DrawBeneath(dc, Hwnd());
-    DrawContent(dc);
-    EndPaint(Hwnd(), &paint);
-}
-
 std::optional<LRESULT> Win32TextBox::OnMessage(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:
-        Paint();
+        SeeThrough::Paint(Hwnd(), true);
         return 0;
     case WM_SIZE:
         Layout();

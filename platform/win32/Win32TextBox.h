@@ -40,7 +40,6 @@ private:
     void Layout();
     void ShowOffset();
     void OnScrollBar(WORD request);
-    void Paint();
 
     std::string m_text;
     std::vector<std::wstring> m_paragraphs;
