@@ -180,20 +180,26 @@ bool MovieDecoding::WriteSound(MoviePlayback& playback) {
     return DecodeSound();
 }
 
-bool MovieDecoding::DecodeSound() {
-    Stream& audio = *m_audio;
-    switch (audio.Decoder->ReceiveFrame(*m_frame)) {
+std::optional<bool> MovieDecoding::NextFrame(Stream& stream) {
+    switch (stream.Decoder->ReceiveFrame(*m_frame)) {
+    case StreamDecoder::Receive::Frame:
+        return std::nullopt;
     case StreamDecoder::Receive::NeedsPacket:
-        return FeedDecoder(audio);
+        return FeedDecoder(stream);
     case StreamDecoder::Receive::End:
-        audio.Finished = true;
+        stream.Finished = true;
         return true;
     case StreamDecoder::Receive::Failed:
         Failed();
         return true;
-    case StreamDecoder::Receive::Frame:
-        break;
     }
+    return true;
+}
+
+bool MovieDecoding::DecodeSound() {
+    Stream& audio = *m_audio;
+    if (const std::optional<bool> step = NextFrame(audio))
+        return *step;
     const PcmFormat format;
     const double time = audio.Decoder->Seconds(*m_frame);
     m_pcm.clear();
@@ -238,18 +244,8 @@ bool MovieDecoding::QueuePicture(MoviePlayback& playback) {
 
 bool MovieDecoding::DecodePicture(MoviePlayback& playback) {
     Stream& video = *m_video;
-    switch (video.Decoder->ReceiveFrame(*m_frame)) {
-    case StreamDecoder::Receive::NeedsPacket:
-        return FeedDecoder(video);
-    case StreamDecoder::Receive::End:
-        video.Finished = true;
-        return true;
-    case StreamDecoder::Receive::Failed:
-        Failed();
-        return true;
-    case StreamDecoder::Receive::Frame:
-        break;
-    }
+    if (const std::optional<bool> step = NextFrame(video))
+        return *step;
     double time = video.Decoder->Seconds(*m_frame);
     if (time < 0)
         time = m_lastPictureTime + m_frameDuration;

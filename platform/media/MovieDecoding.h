@@ -49,6 +49,9 @@ private:
     bool Step(MoviePlayback& playback);
     bool ReadPacket();
     bool FeedDecoder(Stream& stream);
+    // The stream's next frame, in m_frame; empty when there is one, else whether the step did work instead
+    // (fed a packet, met the end or an error).
+    std::optional<bool> NextFrame(Stream& stream);
     bool WriteSound(MoviePlayback& playback);
     bool DecodeSound();
     bool QueuePicture(MoviePlayback& playback);
