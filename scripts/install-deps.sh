@@ -10,7 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils openbox imagemagick ffmpeg espeak-ng libtomlplusplus-dev zlib1g-dev
     dbus at-spi2-core python3-pyatspi
     dpkg-dev file lintian desktop-file-utils appstream
-    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 nsis
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 nsis wixl msitools
 )
 
 missing=()

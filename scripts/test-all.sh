@@ -34,7 +34,7 @@ for preset in dev asan fuzz windows32 windows64; do
     # one virtual display.
     windows*)
         xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j "$jobs"
-        show_output "$preset" "wine_regsvr32_components|e2e_wine_installer"
+        show_output "$preset" "wine_regsvr32_components|e2e_wine_installer|e2e_wine_msi"
         ;;
     *) ctest --preset "$preset" -j "$jobs" ;;
     esac
