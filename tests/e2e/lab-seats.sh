@@ -186,6 +186,71 @@ for seat in "${seats[@]}"; do
 done
 import -window root "$work/lab-after.png"
 
+# A message box of the program's own title on a seat's half; OK is its only button, at its lower right.
+zarvent_box() {
+    local window x
+    for window in $(xdotool search --name '^Zarvent$' 2>/dev/null); do
+        [ "$window" = "$(window_of "$1")" ] && continue
+        x=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9]*\),.*/\1/p')
+        if [ "$x" -ge "${left[$1]}" ] && [ "$x" -lt $((${left[$1]} + 640)) ]; then
+            echo "$window"
+            return 0
+        fi
+    done
+    return 1
+}
+zarvent_box_shown() { zarvent_box "$1" >/dev/null; }
+press_ok() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + WIDTH - 40)) $((Y + HEIGHT - 20)) click 1
+}
+# The USER tab of the menu.
+change_learner() { click "$1" 575 245; }
+
+step "the share vanishes: lab-pc-11 is told, keeps Anna, and makes no students folder of its own"
+mv "$COURSEHOST_LAN_STUDENTS" "$COURSEHOST_LAN_STUDENTS.unmounted"
+change_learner lab-pc-11
+wait_for 20 "student choice at lab-pc-11" student_choice_shown lab-pc-11
+sleep 1
+import -window root "$work/lab-vanished-share.png"
+# CANCEL keeps the learner.
+click lab-pc-11 550 437
+wait_for 20 "main menu at lab-pc-11 again" menu_shown lab-pc-11
+[ ! -e "$COURSEHOST_LAN_STUDENTS" ] || fail "a seat made the vanished students folder anew"
+mv "$COURSEHOST_LAN_STUDENTS.unmounted" "$COURSEHOST_LAN_STUDENTS"
+
+step "Ben's folder is deleted while lab-pc-12 holds him; lab-pc-11 takes Ben, whom the course lists"
+rm -rf "$COURSEHOST_LAN_STUDENTS/Ben"
+change_learner lab-pc-11
+wait_for 20 "student choice at lab-pc-11" student_choice_shown lab-pc-11
+sleep 0.5
+click lab-pc-11 115 185
+wait_for 30 "main menu at lab-pc-11 as Ben" menu_shown lab-pc-11
+[ "$(head -1 "$COURSEHOST_LAN_STUDENTS/Ben/Seat.lock")" = lab-pc-11 ] || fail "Ben is not held by lab-pc-11"
+
+step "lab-pc-12 learns on as Ben: it writes nothing into the new Ben's records and says why"
+# Each write the lesson tries is refused with a box of its own.
+past_boxes() {
+    if zarvent_box_shown lab-pc-12; then
+        press_ok "$(zarvent_box lab-pc-12)"
+        sleep 0.5
+    fi
+    "$@"
+}
+click lab-pc-12 90 160
+sleep 1.5
+click lab-pc-12 330 161
+wait_for 30 "the refusal at lab-pc-12" zarvent_box_shown lab-pc-12
+sleep 0.5
+import -window root "$work/lab-deleted-folder.png"
+wait_for 30 "lesson at lab-pc-12" past_boxes lesson_shown lab-pc-12
+click lab-pc-12 550 430
+wait_for 30 "main menu after the lesson at lab-pc-12" past_boxes menu_shown lab-pc-12
+# The menu makes a missing progress file empty when it reads it; no record of the lesson may be in it.
+ben=$COURSEHOST_LAN_STUDENTS/Ben
+[ ! -s "$ben/Progress.dat" ] && [ ! -e "$ben/Review.txt" ] ||
+    fail "lab-pc-12 wrote into the records of the Ben lab-pc-11 holds"
+
 step "exit both seats"
 for seat in "${seats[@]}"; do
     click "$seat" 596 40
@@ -199,4 +264,4 @@ for seat in "${seats[@]}"; do
     wait "${pid[$seat]}" || fail "$seat ended with status $?"
     pid[$seat]=
 done
-echo "Two seats learned at once, and the learner held at one seat was refused at the other."
+echo "Two seats learned at once, the learner held at one seat was refused at the other, a vanished share was not made anew and a deleted folder mixed no records."
