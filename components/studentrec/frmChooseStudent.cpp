@@ -22,8 +22,7 @@ constexpr int kBottomRowTop = 420;
 constexpr platform::Colour kNameColour = platform::RGB(255, 255, 255);
 constexpr platform::Colour kMarkedNameColour = platform::RGB(255, 220, 60);
 constexpr const char* kChooseHint =
-    "Click the button beside your name, or type to find it; the arrow keys, Page "
-    "Up/Down, Home/End and Enter choose too. N: new learner.";
+    "Click CHOOSE beside your name, or type to find it; the arrows and Page Up/Down move. N: new learner.";
 
 constexpr const char* kButtonPicture = "choose.bmp";
 constexpr const char* kCancelPicture = "cancel.bmp";
