@@ -28,7 +28,6 @@ constexpr std::string_view kProductFileName = "Product.cfg";
 constexpr std::string_view kSectionHeader = "[CONFIG]";
 constexpr std::string_view kEndHeader = "[RULES]";
 constexpr std::int32_t kDeviceIoError = 57;
-constexpr std::int32_t kPathFileAccessError = 75;
 
 enum class DuplicateKey { Replace, KeepFirst };
 
