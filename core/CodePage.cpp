@@ -1,7 +1,7 @@
 #include "core/CodePage.h"
 
 #include "core/Error.h"
-#include "platform/system/CodePageConverter.h"
+#include "core/SystemText.h"
 
 #include <algorithm>
 
@@ -102,39 +102,37 @@ bool IsAscii(std::string_view bytes) {
 
 } // namespace
 
-using platform::system::CodePageConverter;
-
 bool IsKnownCodePage(int codePage) {
-    return codePage == kUtf8CodePage || CodePageConverter::IsAvailable(codePage);
+    return codePage == kUtf8CodePage || system_text::IsAvailable(codePage);
 }
 
 bool DecodesUnchanged(std::string_view bytes, int codePage) {
     return codePage == kUtf8CodePage ||
-           (KeepsAscii(codePage) && IsAscii(bytes) && CodePageConverter::IsAvailable(codePage));
+           (KeepsAscii(codePage) && IsAscii(bytes) && system_text::IsAvailable(codePage));
 }
 
 std::string DecodeCodePage(std::string_view bytes, int codePage) {
     if (DecodesUnchanged(bytes, codePage)) {
         return std::string(bytes);
     }
-    if (!CodePageConverter::IsAvailable(codePage)) {
+    if (!system_text::IsAvailable(codePage)) {
         throw Error::Standard(ErrorNumber::kInvalidProcedureCall);
     }
-    return CodePageConverter::ToUtf8(bytes, codePage);
+    return system_text::ToUtf8(bytes, codePage);
 }
 
 std::string EncodeCodePage(std::string_view utf8, int codePage) {
     if (codePage == kUtf8CodePage) {
         return std::string(utf8);
     }
-    if (!CodePageConverter::IsAvailable(codePage)) {
+    if (!system_text::IsAvailable(codePage)) {
         throw Error::Standard(ErrorNumber::kInvalidProcedureCall);
     }
-    return CodePageConverter::FromUtf8(utf8, codePage);
+    return system_text::FromUtf8(utf8, codePage);
 }
 
 int SystemCodePage() {
-    return CodePageConverter::AnsiCodePage();
+    return system_text::AnsiCodePage();
 }
 
 int CodePageOfLocale(int localeId) {

@@ -9,7 +9,7 @@ inline constexpr int kUtf8CodePage = 65001;
 inline constexpr int kDefaultSystemCodePage = 1252;
 
 // Single- and double-byte code pages (1250-1258, 437, 874, 932, 936, 949, 950, ...) and 65001 (UTF-8), as
-// the system converts them (platform::system::CodePageConverter). Characters that the target cannot
+// the system converts them (core/SystemText.h). Characters that the target cannot
 // represent, and bytes that are not valid in the source, become "?". An unknown code page raises Error 5.
 std::string DecodeCodePage(std::string_view bytes, int codePage);
 std::string EncodeCodePage(std::string_view utf8, int codePage);

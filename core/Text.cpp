@@ -1,6 +1,6 @@
 #include "core/Text.h"
 
-#include "platform/system/LetterCase.h"
+#include "core/SystemText.h"
 
 #include <cstdint>
 
@@ -77,7 +77,7 @@ char32_t FoldUnit(char32_t value) {
     if (!IsFoldedScript(value)) {
         return value;
     }
-    return platform::system::LowerCaseLetter(value);
+    return system_text::LowerCaseLetter(value);
 }
 
 // Walks the folded units of a text.
