@@ -6,8 +6,6 @@
 
 #include "platform/qt/QtColour.h"
 
-#include <charconv>
-
 namespace platform::qt {
 
 namespace {
@@ -54,18 +52,6 @@ void ButtonToolTip::SetBackColor(Colour colour) {
 void ButtonToolTip::SetSecondColor(Colour colour) {
     m_secondColor = colour;
     ApplyStyle();
-}
-
-void ButtonToolTip::SetDelay(std::string_view delay) {
-    const size_t start = delay.find_first_not_of(' ');
-    if (start == std::string_view::npos)
-        return;
-    int milliseconds = 0;
-    const auto [end, error] =
-        std::from_chars(delay.data() + start, delay.data() + delay.size(), milliseconds);
-    if (error != std::errc() || milliseconds < 0)
-        return;
-    m_delay.setInterval(milliseconds);
 }
 
 void ButtonToolTip::ShowLater(const QString& text, QPoint globalPosition) {

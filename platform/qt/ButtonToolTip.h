@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <cstdint>
-#include <string_view>
 
 namespace platform::qt {
 
@@ -22,8 +21,7 @@ public:
     void SetBackColor(Colour colour);
     Colour BackColor() const { return m_backColor; }
     void SetSecondColor(Colour colour);
-    // The delay as configured: its leading whole number, in milliseconds; a text without one changes nothing.
-    void SetDelay(std::string_view delay);
+    void SetDelay(int milliseconds) { m_delay.setInterval(milliseconds); }
     int DelayMilliseconds() const { return m_delay.interval(); }
 
     void ShowLater(const QString& text, QPoint globalPosition);

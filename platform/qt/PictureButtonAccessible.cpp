@@ -55,7 +55,8 @@ public:
         const PictureButtonWidget::Button* button = Button();
         if (!button)
             return {};
-        return {m_widget->mapToGlobal(button->place), button->Size()};
+        return {m_widget->mapToGlobal(QPoint(button->place.x, button->place.y)),
+                QSize(button->Width(), button->Height())};
     }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override {

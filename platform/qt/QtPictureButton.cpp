@@ -13,8 +13,6 @@
 #include "platform/qt/QtPictureButton.h"
 
 #include "core/Error.h"
-#include "platform/common/PictureFolder.h"
-#include "platform/qt/PictureLoader.h"
 
 namespace platform::qt {
 
@@ -41,16 +39,13 @@ void QtPictureButton::SetListener(PictureButtonEvents* listener) {
 }
 
 void QtPictureButton::SetPictureFolder(std::string_view folder) {
-    m_folder = std::string(folder);
-}
-
-std::filesystem::path QtPictureButton::PicturePath(std::string_view fileName) const {
-    return common::PictureInFolder(m_folder, fileName);
+    if (m_widget)
+        m_widget->Set().SetPictureFolder(folder);
 }
 
 void QtPictureButton::SetBackgroundPicture(std::string_view fileName) {
     PictureButtonWidget& widget = LiveWidget();
-    widget.SetBackground(fileName.empty() ? nullptr : PictureLoader::Load(PicturePath(fileName)));
+    widget.SetBackground(std::static_pointer_cast<const QtPicture>(widget.Set().LoadPicture(fileName)));
 }
 
 void QtPictureButton::SetToolTipFontSize(std::int16_t size) {
@@ -69,77 +64,58 @@ void QtPictureButton::SetToolTipSecondColor(Colour colour) {
     LiveWidget().ToolTip().SetSecondColor(colour);
 }
 void QtPictureButton::SetToolTipTime(std::string_view delay) {
-    LiveWidget().ToolTip().SetDelay(delay);
+    qt::ButtonToolTip& toolTip = LiveWidget().ToolTip();
+    if (const std::optional<int> milliseconds = common::PictureButtonSet::ToolTipDelay(delay))
+        toolTip.SetDelay(*milliseconds);
 }
 
 void QtPictureButton::SetDisplaySetting(DisplaySetting which, std::int32_t value) {
-    m_displaySettings[static_cast<size_t>(which)] = value;
+    m_stored.displaySettings[static_cast<size_t>(which)] = value;
 }
 
 void QtPictureButton::SetWallpaper(const PicturePtr& picture, std::int16_t width, std::int16_t height,
                                    std::int16_t& partWidth, std::int16_t& partHeight, std::int16_t mode) {
     constexpr std::int16_t kUnderControl = 1;
-    LiveWidget().SetWallpaper(std::dynamic_pointer_cast<const QtPicture>(picture), QSize(width, height),
-                              QSize(partWidth, partHeight), mode == kUnderControl);
-}
-
-PictureButtonWidget::Button QtPictureButton::MakeButton(const common::ButtonSpec& spec) const {
-    PictureButtonWidget::Button button;
-    button.name = spec.name;
-    button.picture = PictureLoader::Load(PicturePath(spec.picture));
-    button.place = QPoint(spec.left, spec.top);
-    button.twoLooks = spec.twoLooks;
-    button.toolTip = spec.toolTip;
-    return button;
-}
-
-// Every line and every picture is checked before the shown buttons change.
-void QtPictureButton::LoadDescription(std::string& description) {
     PictureButtonWidget& widget = LiveWidget();
-    std::vector<PictureButtonWidget::Button> buttons;
-    for (const common::ButtonSpec& spec : common::ButtonDescription::ParseText(description))
-        buttons.push_back(MakeButton(spec));
-    widget.ShowSet(kDescriptionSet, std::move(buttons));
+    widget.Set().SetWallpaperCut(partWidth, partHeight, mode == kUnderControl);
+    widget.SetWallpaper(std::dynamic_pointer_cast<const QtPicture>(picture), QSize(width, height));
+}
+
+void QtPictureButton::LoadDescription(std::string& description) {
+    Set().LoadDescription(description);
 }
 
 void QtPictureButton::BeginButtonSet(std::string_view setName) {
-    LiveWidget().BeginSet(std::string(setName));
+    Set().BeginSet(std::string(setName));
 }
 
 void QtPictureButton::AddButton(std::string_view name, std::string& definition) {
-    PictureButtonWidget& widget = LiveWidget();
-    widget.Add(MakeButton(common::ButtonDescription::ParseDefinition(name, definition)));
+    Set().Add(name, definition);
 }
 
 void QtPictureButton::SetButtonToolTip(std::string_view name, std::string& toolTip) {
-    LiveWidget().SetToolTip(name, toolTip);
+    Set().SetToolTip(name, toolTip);
 }
 
 void QtPictureButton::EndButtonSet(std::string_view setName) {
-    LiveWidget().EndSet(std::string(setName));
+    Set().EndSet(std::string(setName));
 }
 
 // Every state change repaints at once, so the redraw flag changes nothing here.
 void QtPictureButton::SetButtonState(std::string_view name, std::int16_t state, bool) {
-    LiveWidget().SetState(name, state);
+    Set().SetState(name, state);
 }
 
 std::vector<std::string> QtPictureButton::ButtonNames() const {
-    std::vector<std::string> names;
-    if (m_widget) {
-        for (const PictureButtonWidget::Button& button : m_widget->ShownButtons())
-            names.push_back(button.name);
-    }
-    return names;
+    return m_widget ? m_widget->Set().ButtonNames() : std::vector<std::string>();
 }
 
 std::string QtPictureButton::ButtonToolTip(std::string_view name) const {
-    const PictureButtonWidget::Button* button = m_widget ? m_widget->ShownButton(name) : nullptr;
-    return button ? button->toolTip : std::string();
+    return m_widget ? m_widget->Set().ButtonToolTip(name) : std::string();
 }
 
 void QtPictureButton::SetButtonAccessibleName(std::string_view name, std::string_view text) {
-    LiveWidget().SetAccessibleButtonName(name, text);
+    Set().SetAccessibleName(name, text);
 }
 
 std::string QtPictureButton::ButtonAccessibleName(std::string_view name) const {
@@ -155,7 +131,7 @@ std::string QtPictureButton::FocusedButton() const {
 }
 
 void QtPictureButton::SetButtonAccessKey(std::string_view name, char letter) {
-    LiveWidget().SetAccessKey(name, letter);
+    Set().SetAccessKey(name, letter);
 }
 
 } // namespace platform::qt

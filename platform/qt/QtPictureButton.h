@@ -12,13 +12,9 @@
 // - events ButtonClick, ButtonEnter, ButtonLeave with the button's name and the name of its set
 
 #include "platform/PictureButton.h"
-#include "platform/common/ButtonDescription.h"
 #include "platform/qt/DeferredOwner.h"
 #include "platform/qt/PictureButtonWidget.h"
 #include "platform/qt/QtControl.h"
-
-#include <array>
-#include <filesystem>
 
 namespace platform::qt {
 
@@ -31,18 +27,18 @@ public:
 
     void SetPictureFolder(std::string_view folder) override;
     void SetBackgroundPicture(std::string_view fileName) override;
-    void SetDisplayOption(bool on) override { m_displayOption = on; }
+    void SetDisplayOption(bool on) override { m_stored.displayOption = on; }
     void SetToolTipFontSize(std::int16_t size) override;
     void SetToolTipForeColor(Colour colour) override;
     void SetToolTipBackColor(Colour colour) override;
     Colour ToolTipBackColor() const override;
     void SetToolTipSecondColor(Colour colour) override;
     void SetToolTipTime(std::string_view delay) override;
-    void SetLabelFontSize(std::int16_t size) override { m_labelFontSize = size; }
-    void SetLabelFontBold(bool bold) override { m_labelFontBold = bold; }
+    void SetLabelFontSize(std::int16_t size) override { m_stored.labelFontSize = size; }
+    void SetLabelFontBold(bool bold) override { m_stored.labelFontBold = bold; }
     void SetDisplaySetting(DisplaySetting which, std::int32_t value) override;
-    void SetLabelColor(Colour colour) override { m_labelColor = colour; }
-    void SetToolbarSetting(std::int16_t value) override { m_toolbarSetting = value; }
+    void SetLabelColor(Colour colour) override { m_stored.labelColor = colour; }
+    void SetToolbarSetting(std::int16_t value) override { m_stored.toolbarSetting = value; }
 
     void SetWallpaper(const PicturePtr& picture, std::int16_t width, std::int16_t height,
                       std::int16_t& partWidth, std::int16_t& partHeight, std::int16_t mode) override;
@@ -62,35 +58,19 @@ public:
     std::string FocusedButton() const override;
     void SetButtonAccessKey(std::string_view name, char letter) override;
 
-    static constexpr const char* kDescriptionSet = "Description";
+    static constexpr const char* kDescriptionSet = common::PictureButtonSet::kDescriptionSet;
 
     PictureButtonWidget* Buttons() const { return m_widget.get(); }
-    // The stored settings, which change nothing on the screen.
-    bool DisplayOption() const { return m_displayOption; }
-    std::int16_t LabelFontSize() const { return m_labelFontSize; }
-    bool LabelFontBold() const { return m_labelFontBold; }
-    std::int32_t DisplaySettingValue(DisplaySetting which) const {
-        return m_displaySettings[static_cast<size_t>(which)];
-    }
-    Colour LabelColor() const { return m_labelColor; }
-    std::int16_t ToolbarSetting() const { return m_toolbarSetting; }
 
 protected:
     QWidget* Widget() const override { return m_widget.get(); }
 
 private:
     PictureButtonWidget& LiveWidget() const;
-    std::filesystem::path PicturePath(std::string_view fileName) const;
-    PictureButtonWidget::Button MakeButton(const common::ButtonSpec& spec) const;
+    common::PictureButtonSet& Set() const { return LiveWidget().Set(); }
 
     DeferredOwner<PictureButtonWidget> m_widget;
-    std::string m_folder;
-    bool m_displayOption = false;
-    std::int16_t m_labelFontSize = 8;
-    bool m_labelFontBold = false;
-    std::array<std::int32_t, 3> m_displaySettings{};
-    Colour m_labelColor = RGB(0, 0, 0);
-    std::int16_t m_toolbarSetting = 0;
+    common::StoredButtonSettings m_stored;
 };
 
 } // namespace platform::qt
