@@ -4,6 +4,7 @@
 #include "PictureFiles.h"
 #include "core/Error.h"
 #include "tests/platform/common/PcxWriter.h"
+#include "tests/support/ErrorNumber.h"
 
 #include <algorithm>
 #include <functional>
@@ -17,15 +18,6 @@ using namespace platform;
 using backend_test::Ui;
 
 namespace {
-
-int ErrorNumberOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const core::Error& error) {
-        return error.Number();
-    }
-    return 0;
-}
 
 std::filesystem::path File(const std::string& name) {
     return backend_test::Folder() / name;

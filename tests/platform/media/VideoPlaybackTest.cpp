@@ -1,9 +1,10 @@
 #include "platform/media/VideoPlayback.h"
-#include "platform/system/Utf8Path.h"
 
 #include "CountingSoundOutput.h"
 #include "core/Error.h"
 #include "platform/media/PlaybackClock.h"
+#include "platform/system/Utf8Path.h"
+#include "tests/support/ErrorNumber.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -23,15 +24,6 @@ constexpr double kFrame = 0.1;
 
 std::string Movie(const std::string& name) {
     return platform::system::Utf8FromPath(std::filesystem::path(TEST_MOVIES_DIR) / name);
-}
-
-int ErrorNumberOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const core::Error& error) {
-        return error.Number();
-    }
-    return 0;
 }
 
 struct Played {

@@ -4,6 +4,7 @@
 #include "TestPictures.h"
 #include "core/Error.h"
 #include "platform/qt/QtSurface.h"
+#include "tests/support/ErrorNumber.h"
 
 #include <QPainter>
 #include <QTest>
@@ -39,15 +40,6 @@ public:
     std::vector<std::string> log;
     std::function<void()> onClick;
 };
-
-int ErrorNumberOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const core::Error& error) {
-        return error.Number();
-    }
-    return 0;
-}
 
 class QtPictureButtonTest : public testing::Test {
 protected:

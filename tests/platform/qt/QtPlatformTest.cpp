@@ -4,6 +4,7 @@
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/QtSurface.h"
 #include "tests/platform/common/PcxWriter.h"
+#include "tests/support/ErrorNumber.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,15 +24,6 @@ namespace {
 
 qt::QtPlatform& Ui() {
     return QtTestEnvironment::Platform();
-}
-
-int ErrorNumberOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const core::Error& error) {
-        return error.Number();
-    }
-    return 0;
 }
 
 // --- pictures ---------------------------------------------------------------------------------------------

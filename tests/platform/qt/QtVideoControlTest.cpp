@@ -4,6 +4,7 @@
 #include "TestMovie.h"
 #include "TestPictures.h"
 #include "core/Error.h"
+#include "tests/support/ErrorNumber.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -25,15 +26,6 @@ public:
     int done = 0;
     int clicks = 0;
 };
-
-int ErrorNumberOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const core::Error& error) {
-        return error.Number();
-    }
-    return 0;
-}
 
 class QtVideoControlTest : public testing::Test {
 protected:
