@@ -18,6 +18,9 @@ struct MediaLimits {
     static constexpr std::size_t kFrameQueue = 3;
     // Opening a file (reading its header and probing its streams) gives up after this long.
     static constexpr std::chrono::seconds kOpenTime{5};
+    // A sound's rate beyond any of its era's: the resampler's set-up grows with the ratio of the rates, so a
+    // file claiming a rate of millions would stall the decoding thread in it.
+    static constexpr int kMaxSampleRate = 192000;
     // Decoding errors in a row after which a movie is taken to be broken from there on.
     static constexpr int kErrorsInARow = 8;
 

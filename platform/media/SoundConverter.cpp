@@ -1,5 +1,7 @@
 #include "platform/media/SoundConverter.h"
 
+#include "platform/media/MediaLimits.h"
+
 namespace platform::media {
 
 namespace {
@@ -28,7 +30,7 @@ bool SoundConverter::Prepare(const AVFrame& frame) {
     m_inRate = frame.sample_rate;
     m_inFormat = frame.format;
     m_context.reset();
-    if (m_inRate <= 0 || m_inLayout.nb_channels <= 0)
+    if (m_inRate <= 0 || m_inRate > MediaLimits::kMaxSampleRate || m_inLayout.nb_channels <= 0)
         return false;
     AVChannelLayout outLayout{};
     av_channel_layout_default(&outLayout, m_format.Channels);
