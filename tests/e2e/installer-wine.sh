@@ -18,6 +18,7 @@ work=$(realpath -m "$5")
 
 here=$(dirname "$(realpath "$0")")
 source "$here/learner.sh"
+source "$here/wine-registry.sh"
 on_virtual_display "$0" "$setup" "$staged" "$course" "$components" "$work"
 
 # Wine's menu builder would copy the Start-menu entry into the desktop menu of whoever runs the test.
@@ -35,22 +36,6 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarvent'
 maker_key='HKLM\Software\orvane'
 shared_key="$maker_key\\ovshared"
 start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zarvent"
-
-# A key of the registry's 32-bit view, which the 32-bit installer and program read and write, with its subkeys.
-query() {
-    wine reg query "$1" /s /reg:32 2>/dev/null | tr -d '\r'
-}
-
-# A value of a key ("(Default)" for its default value), empty when there is none.
-value_of() {
-    wine reg query "$1" /reg:32 2>/dev/null | tr -d '\r' | awk -F '    ' -v name="$2" '$2 == name {print $4}'
-}
-
-expect_value() {
-    local got
-    got=$(value_of "$1" "$2") || true
-    [ "$got" = "$3" ] || fail "$1 $2 is '$got', not '$3'"
-}
 
 # Every key the installation writes, whether or not it is there.
 record_registry() {

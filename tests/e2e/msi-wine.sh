@@ -18,6 +18,7 @@ work=$(realpath -m "$5")
 
 here=$(dirname "$(realpath "$0")")
 source "$here/learner.sh"
+source "$here/wine-registry.sh"
 
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 # A prefix takes more than a gigabyte: it is kept only when the run failed, to be looked into.
@@ -32,20 +33,6 @@ trap finish EXIT
 policy_key='HKLM\Software\Policies\Orvane\Zarvent'
 shared_key='HKLM\Software\orvane\ovshared'
 lab='\\server\share\lab'
-
-query() {
-    wine reg query "$1" /s /reg:32 2>/dev/null | tr -d '\r'
-}
-
-value_of() {
-    wine reg query "$1" /reg:32 2>/dev/null | tr -d '\r' | awk -F '    ' -v name="$2" '$2 == name {print $4}'
-}
-
-expect_value() {
-    local got
-    got=$(value_of "$1" "$2") || true
-    [ "$got" = "$3" ] || fail "$1 $2 is '$got', not '$3'"
-}
 
 step "a fresh prefix"
 rm -rf "$WINEPREFIX"
