@@ -84,10 +84,11 @@ window_placed() {
 student_choice_shown() { has_colour "$1" 600 300 14 61 74; }
 menu_shown() { has_colour "$1" 100 420 250 244 226 && has_colour "$1" 10 300 16 28 66; }
 lesson_shown() { has_colour "$1" 10 50 21 78 52; }
-# The message box a seat shows, on its own half of the screen.
-message_window() {
+# The message box of that title a seat shows, on its own half of the screen; never the seat's main window.
+box_window() {
     local window x
-    for window in $(xdotool search --name '^Information$' 2>/dev/null); do
+    for window in $(xdotool search --name "^$2\$" 2>/dev/null); do
+        [ "$window" = "$(window_of "$1")" ] && continue
         x=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9]*\),.*/\1/p')
         if [ "$x" -ge "${left[$1]}" ] && [ "$x" -lt $((${left[$1]} + 640)) ]; then
             echo "$window"
@@ -96,6 +97,7 @@ message_window() {
     done
     return 1
 }
+message_window() { box_window "$1" Information; }
 message_shown() { message_window "$1" >/dev/null; }
 no_message_shown() { ! message_shown "$1"; }
 
@@ -186,19 +188,8 @@ for seat in "${seats[@]}"; do
 done
 import -window root "$work/lab-after.png"
 
-# A message box of the program's own title on a seat's half; OK is its only button, at its lower right.
-zarvent_box() {
-    local window x
-    for window in $(xdotool search --name '^Zarvent$' 2>/dev/null); do
-        [ "$window" = "$(window_of "$1")" ] && continue
-        x=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9]*\),.*/\1/p')
-        if [ "$x" -ge "${left[$1]}" ] && [ "$x" -lt $((${left[$1]} + 640)) ]; then
-            echo "$window"
-            return 0
-        fi
-    done
-    return 1
-}
+# A box of the program's own title on a seat's half; OK is its only button, at its lower right.
+zarvent_box() { box_window "$1" Zarvent; }
 zarvent_box_shown() { zarvent_box "$1" >/dev/null; }
 press_ok() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
