@@ -106,7 +106,21 @@ void CourseTree::AddStyledNode(platform::TreeView& tree, const std::string& rela
     tree.SetNodeFontSize(item.ToolId(), fontSize);
     tree.SetNodeBackColor(item.ToolId(), platform::kNoColour);
     tree.SetNodeForeColor(item.ToolId(), fore);
-    tree.SetNodeMarks(item.ToolId(), item.Entered() ? platform::kNodeEntered : 0);
+    tree.SetNodeMarks(item.ToolId(), MarksOf(item));
+}
+
+// Entered as the colour says; a lesson whose quiz was taken (a tool of it has scores) is practised besides.
+int CourseTree::MarksOf(const CourseItem& item) {
+    int marks = item.Entered() ? platform::kNodeEntered : 0;
+    const auto* lesson = dynamic_cast<const CLessonItem*>(&item);
+    if (lesson == nullptr)
+        return marks;
+    for (int16_t tool = 1; tool <= lesson->numtools(); ++tool) {
+        const std::shared_ptr<CToolItem> scored = lesson->GetTool(tool);
+        if (scored && scored->NumScores() > 0)
+            return marks | platform::kNodePractised;
+    }
+    return marks;
 }
 
 void CourseTree::MarkLastVisitedLesson(int16_t unitNum) {

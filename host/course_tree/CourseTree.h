@@ -117,6 +117,7 @@ private:
     NodeHighlight& HighlightOf(TreeRole tree);
     void ShowPointer(platform::PointerKind kind);
     void ShowButtonPointer();
+    static int MarksOf(const CourseItem& item);
     void AddStyledNode(platform::TreeView& tree, const std::string& relativeKey, const CourseItem& item,
                        const std::string& text, int16_t fontSize, bool bold, platform::Colour fore);
     platform::Colour UnitColour(std::string_view key) const;

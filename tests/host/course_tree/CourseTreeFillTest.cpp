@@ -95,6 +95,18 @@ TEST_F(CourseTreeFillTest, TheLastVisitedLessonIsMarkedInItsOwnUnitOnly) {
     EXPECT_EQ(tree.SelLessonKey(), "1.1.1.2");
 }
 
+// Taking a lesson's quiz (a tool with scores) practises the lesson, whether or not it reads entered.
+TEST_F(CourseTreeFillTest, ALessonWhoseQuizWasTakenIsMarkedPractised) {
+    Build();
+    static_cast<CToolItem&>(Item("1.1.1.1.1")).SetTotalSeconds(20);
+    static_cast<CToolItem&>(Item("1.1.1.1.1")).ScoreSet(1, 90, 46388);
+    Item("1.1.1.2").SetEntered(true);
+    tree.FillLessonTree(1);
+    EXPECT_EQ(Lessons().NodeMarks("1.1.1.1") & platform::kNodePractised, platform::kNodePractised);
+    EXPECT_EQ(Lessons().NodeMarks("1.1.1.1.1"), platform::kNodeEntered) << "a tool is only entered";
+    EXPECT_EQ(Lessons().NodeMarks("1.1.1.2"), platform::kNodeEntered);
+}
+
 TEST_F(CourseTreeFillTest, ALastVisitedLessonIdThatNamesNoNodeMarksNothing) {
     ProgressWriter()
         .Header(2)
