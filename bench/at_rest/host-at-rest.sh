@@ -3,8 +3,9 @@
 # Widgets (hello_window): wake-ups a second (the context switches of all its threads, voluntary and not, over
 # the sampled seconds), the processor share, resident memory and threads. Also how soon the opening can be
 # skipped: from the main window's mapping to the opening's window, and from one click on it to the student
-# choice. Runs the demo course of a release build on a virtual display of its own, a fresh registry and
-# learners' folder in the work folder, and a copy of the course without its disc marker for the disc message.
+# choice; and what a click on a learner costs until the main menu shows. Runs the demo course of a release
+# build on a virtual display of its own, a fresh registry and learners' folder in the work folder, and a copy of
+# the course without its disc marker for the disc message.
 #
 #     host-at-rest.sh <build folder> <work folder>      (AT_REST_SECONDS: seconds sampled per screen, 5)
 set -euo pipefail
@@ -113,8 +114,13 @@ echo "main window mapped -> opening shown: $((opened - mapped)) ms"
 echo "click on the opening as it shows -> student choice: $((chosen - opened)) ms"
 sleep 2
 measure "$host_pid" "student choice"
+before_ticks=$(cpu_ticks "$host_pid")
+clicked=$(now_ms)
 click 115 145
-wait_for 30 "main menu" menu_shown
+poll_until 30 "main menu" menu_shown
+shown=$(now_ms)
+echo "click on a learner -> main menu: $((shown - clicked)) ms," \
+    "$((($(cpu_ticks "$host_pid") - before_ticks) * 1000 / $(getconf CLK_TCK))) ms of processor time"
 sleep 3
 measure "$host_pid" "main menu"
 click 90 160
