@@ -113,10 +113,11 @@ void CourseListBuilder::TakeUnitOrLesson(const CourseListEntry& entry) {
         item->SetTitle(std::string(entry.Title()));
         item->SetEntered(false);
         item->SetIndexKey(entry.IndexKey());
-        listed = Insert(item->ToolId(), item);
+        MenuList::ItemPtr existing = Insert(item->ToolId(), item);
+        listed = existing ? std::move(existing) : std::move(item);
     }
     if (listed->ItemType() == kLessonItem) {
-        m_lastLesson = listed;
+        m_lastLesson = std::move(listed);
     }
 }
 
@@ -130,23 +131,33 @@ void CourseListBuilder::TakeTool(const CourseListEntry& entry, std::string toolI
         tool->SetClassName(std::string(entry.ClassName()));
     }
     tool->SetToolNumber(entry.ToolNumber());
-    const MenuList::ItemPtr listed = Insert(tool->ToolId(), tool);
+    const MenuList::ItemPtr existing = Insert(tool->ToolId(), tool);
     // A repeated tool entry updates the tool already listed: that one is linked, so the lesson never holds a
     // second copy that would be loaded twice and never receive progress.
-    LinkTool(listed->ItemType() == kToolItem ? std::static_pointer_cast<CToolItem>(listed) : tool);
+    if (existing && existing->ItemType() == kToolItem) {
+        LinkTool(std::static_pointer_cast<CToolItem>(existing));
+    } else {
+        LinkTool(tool);
+    }
 }
 
 void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
     const std::string_view lessonId = LessonIdViewOf(tool->ToolId());
-    const MenuList::ItemPtr existing = ItemUnder(lessonId);
-    if (existing && existing->ItemType() == kLessonItem) {
-        m_lastLesson = existing;
-        auto& lesson = static_cast<CLessonItem&>(*existing);
-        if (!lesson.HoldsTool(*tool))
-            lesson.AddTool(tool);
-        return;
+    if (!IsLastLesson(lessonId)) {
+        MenuList::ItemPtr existing = m_list.Find(lessonId);
+        if (!existing || existing->ItemType() != kLessonItem) {
+            ListPlaceholder(lessonId, tool);
+            return;
+        }
+        m_lastLesson = std::move(existing);
     }
-    // Under an id that a unit or a tool already holds, the insert raises and the whole build fails.
+    auto& lesson = static_cast<CLessonItem&>(*m_lastLesson);
+    if (!lesson.HoldsTool(*tool))
+        lesson.AddTool(tool);
+}
+
+// Under an id that a unit or a tool already holds, the insert raises and the whole build fails.
+void CourseListBuilder::ListPlaceholder(std::string_view lessonId, const std::shared_ptr<CToolItem>& tool) {
     auto placeholder = std::make_shared<CLessonItem>();
     placeholder->SetToolId(std::string(lessonId));
     placeholder->SetTitle(std::string(kPlaceholderTitle));
@@ -155,23 +166,19 @@ void CourseListBuilder::LinkTool(const std::shared_ptr<CToolItem>& tool) {
     m_list.AddNew(lessonId, placeholder);
     m_placeholderListed = true;
     placeholder->AddTool(tool);
-    m_lastLesson = placeholder;
+    m_lastLesson = std::move(placeholder);
 }
 
 // An item keeps its key (up to letter case) for the list's life, so the last lesson is the one under its own
 // id without a lookup; an id spelt in other letter cases is left to the lookup, which folds it once.
-MenuList::ItemPtr CourseListBuilder::ItemUnder(std::string_view lessonId) const {
-    if (m_lastLesson && m_lastLesson->ToolId() == lessonId) {
-        return m_lastLesson;
-    }
-    return m_list.Find(lessonId);
+bool CourseListBuilder::IsLastLesson(std::string_view lessonId) const {
+    return m_lastLesson && m_lastLesson->ToolId() == lessonId;
 }
 
 MenuList::ItemPtr CourseListBuilder::Insert(const std::string& key, const MenuList::ItemPtr& item) {
-    const MenuList::ItemPtr existing = m_list.Add(key, item);
-    if (!existing)
-        return item;
-    Update(*existing, *item);
+    MenuList::ItemPtr existing = m_list.Add(key, item);
+    if (existing)
+        Update(*existing, *item);
     return existing;
 }
 

@@ -31,9 +31,10 @@ private:
     void TakeUnitOrLesson(const CourseListEntry& entry);
     void TakeTool(const CourseListEntry& entry, std::string toolId);
     void LinkTool(const std::shared_ptr<CToolItem>& tool);
-    MenuList::ItemPtr ItemUnder(std::string_view lessonId) const;
-    // When the key is already in the list, the item under it takes the new item's values instead.
-    // The item listed under key afterwards: the new one, or the existing one it updated.
+    void ListPlaceholder(std::string_view lessonId, const std::shared_ptr<CToolItem>& tool);
+    bool IsLastLesson(std::string_view lessonId) const;
+    // When the key is already in the list, the item under it takes the new item's values instead and is the
+    // result; nullptr when the new item went in.
     MenuList::ItemPtr Insert(const std::string& key, const MenuList::ItemPtr& item);
     void Update(CourseItem& existing, const CourseItem& taken);
 
