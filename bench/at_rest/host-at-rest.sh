@@ -140,6 +140,9 @@ click 380 422
 wait_for 20 "help window closed" help_closed
 sleep 3
 measure "$host_pid" "main menu again"
+# Qt's pooled threads, which convert and scale the pictures as they are drawn, end after 30 idle seconds.
+sleep 35
+measure "$host_pid" "main menu, 40 s on"
 click 596 40
 for _ in $(seq 1 60); do
     kill -0 "$host_pid" 2>/dev/null || break
