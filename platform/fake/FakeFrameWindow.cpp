@@ -1,5 +1,6 @@
 #include "platform/fake/FakeFrameWindow.h"
 
+#include "platform/common/Twips.h"
 #include "platform/fake/FakeSurface.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace platform::fake {
 namespace {
 
 int TwipsToPixels(float twips) {
-    return static_cast<int>(std::lround(twips / FakeDesktop::kTwipsPerPixel));
+    return common::Twips::ToPixels(twips, FakeDesktop::kTwipsPerPixel);
 }
 
 } // namespace

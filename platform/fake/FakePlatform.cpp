@@ -1,6 +1,7 @@
 #include "platform/fake/FakePlatform.h"
 
 #include "core/Error.h"
+#include "platform/common/Twips.h"
 #include "platform/fake/FakePicture.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ bool Contains(Point origin, int width, int height, Point point) {
 }
 
 int TwipsToPixels(float twips) {
-    return static_cast<int>(std::lround(twips / FakeDesktop::kTwipsPerPixel));
+    return common::Twips::ToPixels(twips, FakeDesktop::kTwipsPerPixel);
 }
 
 template <class T, class Name>

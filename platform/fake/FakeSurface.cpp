@@ -1,5 +1,6 @@
 #include "platform/fake/FakeSurface.h"
 
+#include "platform/common/Twips.h"
 #include "platform/fake/FakeFrameWindow.h"
 
 #include <cmath>
@@ -67,8 +68,8 @@ void FakeSurface::SetPicture(PicturePtr picture) {
 Point FakeSurface::ClientOrigin() const {
     const FakeFrameWindow* frame = m_desktop->FindFrame(m_frame);
     const Point frameOrigin = frame ? frame->ClientOrigin() : Point{};
-    return {frameOrigin.x + static_cast<int>(std::lround(m_left / FakeDesktop::kTwipsPerPixel)),
-            frameOrigin.y + static_cast<int>(std::lround(m_top / FakeDesktop::kTwipsPerPixel))};
+    return {frameOrigin.x + common::Twips::ToPixels(m_left, FakeDesktop::kTwipsPerPixel),
+            frameOrigin.y + common::Twips::ToPixels(m_top, FakeDesktop::kTwipsPerPixel)};
 }
 
 WindowHandle FakeSurface::ChildAt(Point client) const {

@@ -1,20 +1,18 @@
 #pragma once
 
 // Checklist:
-// - PerPixelX, PerPixelY: 1440 / logical dpi of the screen
-// - conversions between twips and pixels, rounded to whole pixels
+// - PerPixelX, PerPixelY: 1440 / logical dpi of the screen; the conversions are common's (Twips)
+
+#include "platform/common/Twips.h"
 
 namespace platform::win32 {
 
-// Twips (1/1440 inch) against the screen's pixels: 15 twips per pixel at 96 dpi.
-class TwipScale {
-public:
+// The screen's pixels: 15 twips per pixel at 96 dpi.
+struct Win32ScreenResolution {
     static float PerPixelX();
     static float PerPixelY();
-    static int ToPixelsX(float twips);
-    static int ToPixelsY(float twips);
-    static float FromPixelsX(int pixels);
-    static float FromPixelsY(int pixels);
 };
+
+using TwipScale = common::TwipScaleOf<Win32ScreenResolution>;
 
 } // namespace platform::win32
