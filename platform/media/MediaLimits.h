@@ -21,6 +21,10 @@ struct MediaLimits {
     // A sound's rate beyond any of its era's: the resampler's set-up grows with the ratio of the rates, so a
     // file claiming a rate of millions would stall the decoding thread in it.
     static constexpr int kMaxSampleRate = 192000;
+    // Below any sound's rate, resampling one frame to the output's rate would take memory by the gigabyte.
+    static constexpr int kMinSampleRate = 1000;
+    // One decoded frame of sound never stands for more than this much playing time.
+    static constexpr int kMaxSecondsInASoundFrame = 10;
     // Decoding errors in a row after which a movie is taken to be broken from there on.
     static constexpr int kErrorsInARow = 8;
 

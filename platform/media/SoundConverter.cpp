@@ -30,7 +30,8 @@ bool SoundConverter::Prepare(const AVFrame& frame) {
     m_inRate = frame.sample_rate;
     m_inFormat = frame.format;
     m_context.reset();
-    if (m_inRate <= 0 || m_inRate > MediaLimits::kMaxSampleRate || m_inLayout.nb_channels <= 0)
+    if (m_inRate < MediaLimits::kMinSampleRate || m_inRate > MediaLimits::kMaxSampleRate ||
+        m_inLayout.nb_channels <= 0)
         return false;
     AVChannelLayout outLayout{};
     av_channel_layout_default(&outLayout, m_format.Channels);
@@ -50,7 +51,7 @@ bool SoundConverter::Convert(const AVFrame& frame, std::vector<std::int16_t>& sa
         return false;
     }
     const int room = swr_get_out_samples(m_context.get(), frame.nb_samples);
-    if (room < 0)
+    if (room < 0 || room > m_format.Rate * MediaLimits::kMaxSecondsInASoundFrame)
         return false;
     const std::size_t before = samples.size();
     samples.resize(before + static_cast<std::size_t>(room) * m_format.Channels);

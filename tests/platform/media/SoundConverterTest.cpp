@@ -28,12 +28,24 @@ TEST(SoundConverterTest, ASoundOfItsErasRateBecomesTheOutputsPcm) {
     EXPECT_LE(pcm.size(), 2u * 4410);
 }
 
-// A file that claims a rate of millions would otherwise keep the decoding thread in the resampler's set-up
-// for most of a minute (found by the media fuzzer).
-TEST(SoundConverterTest, ARateBeyondAnySoundsIsRefusedNotResampled) {
+// A file that claims a rate of millions would keep the decoding thread in the resampler's set-up for most of
+// a minute, one of a few hertz would have one frame resampled into hundreds of megabytes (both found by the
+// media fuzzer).
+class ImpossibleRateTest : public testing::TestWithParam<int> {};
+
+TEST_P(ImpossibleRateTest, IsRefusedNotResampled) {
     SoundConverter converter{PcmFormat{44100, 2}};
     std::vector<std::int16_t> pcm;
-    EXPECT_FALSE(converter.Convert(*SilentFrame(200'000'000, 64), pcm));
+    EXPECT_FALSE(converter.Convert(*SilentFrame(GetParam(), 4096), pcm));
+    EXPECT_TRUE(pcm.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, ImpossibleRateTest, testing::Values(200'000'000, 1, 999));
+
+TEST(SoundConverterTest, AFrameOfMoreThanTenSecondsIsRefused) {
+    SoundConverter converter{PcmFormat{44100, 2}};
+    std::vector<std::int16_t> pcm;
+    EXPECT_FALSE(converter.Convert(*SilentFrame(8000, 8000 * 11), pcm));
     EXPECT_TRUE(pcm.empty());
 }
 
